@@ -9,6 +9,7 @@
 namespace Fenwyr {
 
 class BaseCharacterEntity;
+class BaseDropEntity;
 class BaseItem;
 class BaseNpcDialog;
 class IBaseActivatableEntity;
@@ -168,6 +169,12 @@ private:
     };
     /// The nearest entity that takes a click and is drawn where the ray passes, between these distances along it.
     DrawnTarget NearestDrawnEntity(const Ray& ray, float reach, float from = 0.0f) const;
+    /// Drops lie close together, often several from one kill, and what is drawn of one overlaps on the screen what is
+    /// drawn of another: the box round a bag reaches past the bag, and a name stands over the bags behind its own.
+    /// Among the drops that take a click, short of the reach, this is the one aimed at: of the bags whose box the ray
+    /// enters and the names whose face it crosses, the one that the pointer lies deepest in, measured from its middle
+    /// on the screen as a share of the way to its edge. Null when the ray meets none.
+    BaseDropEntity* DropAimedAt(const Ray& ray, float reach) const;
     std::optional<TargetActionType> ActionOfClickOn(ITargetableEntity& entity) const;
     void SetTargetAction(TargetActionType action);
 

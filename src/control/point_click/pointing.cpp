@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/skinned_mesh_renderer.hpp"
+#include "engine/render/renderers/world_text.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/graphics/graphic.hpp"
@@ -14,10 +15,13 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "world/drops/base_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace Fenwyr {
 
@@ -78,10 +82,73 @@ std::optional<Bounds> DrawnBounds(const BaseGameEntity& entity) {
     return drawn;
 }
 
-/// The boxes round what is drawn over an NPC to say who it is and what it has for the player: its name plate and its
-/// quest mark. A player takes them for part of the NPC, though they hang in the air over its head.
-std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity) {
+/// The names written in the world over a drop, as they are shown now.
+std::vector<Engine::WorldText*> ShownLabels(const BaseGameEntity& entity) {
+    std::vector<Engine::WorldText*> labels;
+    if (!dynamic_cast<const BaseDropEntity*>(&entity)) {
+        return labels;
+    }
+    for (Engine::WorldText* label : entity.GetNode().FindAllInChildren<Engine::WorldText>()) {
+        if (label->IsActiveAndEnabled() && !label->forceRenderingOff && !label->text.empty()) {
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+Bounds Enclosing(const std::array<Vector3, 4>& corners) {
+    Bounds box = Bounds::FromMinMax(corners[0], corners[0]);
+    for (const Vector3& corner : corners) {
+        box.Encapsulate(corner);
+    }
+    return box;
+}
+
+/// How far along the ray it crosses a label's face within its corners (bottom left, top left, top right, bottom
+/// right).
+std::optional<float> RaycastLabel(const Ray& ray, const std::array<Vector3, 4>& corners) {
+    const Vector3 up = corners[1] - corners[0];
+    const Vector3 across = corners[3] - corners[0];
+    const Vector3 normal = Math::Cross(up, across);
+    if (Math::Dot(up, up) <= 0.0f || Math::Dot(across, across) <= 0.0f || Math::Dot(normal, normal) <= 0.0f) {
+        return std::nullopt;
+    }
+    const std::optional<float> distance = Plane::FromNormalAndPoint(Math::Normalized(normal), corners[0]).Raycast(ray);
+    if (!distance) {
+        return std::nullopt;
+    }
+    const Vector3 offset = ray.PointAt(*distance) - corners[0];
+    const float along = Math::Dot(offset, across) / Math::Dot(across, across);
+    const float height = Math::Dot(offset, up) / Math::Dot(up, up);
+    return along >= 0.0f && along <= 1.0f && height >= 0.0f && height <= 1.0f ? distance : std::nullopt;
+}
+
+std::array<Vector3, 8> CornersOf(const Bounds& box) {
+    std::array<Vector3, 8> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vector3 side((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : -1.0f);
+        corners[corner] = box.center + box.extents * side;
+    }
+    return corners;
+}
+
+/// How far from the middle of a rectangle a point lies, as a share of the way to its edge along the axis where that
+/// share is larger: 0 at the middle, 1 on the edge.
+float ShareFromMiddle(const Rect& box, const Vector2& point) {
+    const Vector2 offset = glm::abs(point - box.Center());
+    const Vector2 half = glm::max(box.Size() * 0.5f, Vector2(1.0f));
+    return std::max(offset.x / half.x, offset.y / half.y);
+}
+
+/// The boxes round what is drawn over an entity to say what it is: an NPC's name plate and quest mark, the name over a
+/// drop. A player takes them for part of the thing, though they hang in the air over it.
+std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camera* camera) {
     std::vector<Bounds> marks;
+    if (camera) {
+        for (Engine::WorldText* label : ShownLabels(entity)) {
+            marks.push_back(Enclosing(label->WorldCorners(camera->GetNode())));
+        }
+    }
     const auto* npc = dynamic_cast<const NpcEntity*>(&entity);
     if (!npc) {
         return marks;
@@ -97,12 +164,7 @@ std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity) {
                 canvas->Mode() != Engine::CanvasMode::World) {
                 continue;
             }
-            const std::array<Vector3, 4> corners = rect->WorldCorners();
-            Bounds box = Bounds::FromMinMax(corners[0], corners[0]);
-            for (const Vector3& corner : corners) {
-                box.Encapsulate(corner);
-            }
-            marks.push_back(box);
+            marks.push_back(Enclosing(rect->WorldCorners()));
         }
     }
     return marks;
@@ -227,6 +289,8 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
     std::optional<Vector3> ground;
     // How far along the ray something drawn may still take the click.
     float reach = kClickReach;
+    const bool is2D = GameInstance::Singleton()->Is2D();
+    ITargetableEntity* metDrop = nullptr;
     for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
         if (scenery && hit.distance > scenery->distance + kSeeThroughScenery) {
             break;
@@ -236,7 +300,17 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
         }
         auto* entity = hit.node->FindComponent<ITargetableEntity>();
         if (const std::optional<TargetActionType> action = entity ? ActionOfClickOn(*entity) : std::nullopt) {
-            return {.entity = entity, .action = *action};
+            // Drops lie close together, so the solid met first need not be the one aimed at; which it is, is judged
+            // once the ray's reach is known.
+            if (dynamic_cast<BaseDropEntity*>(entity) && !is2D) {
+                metDrop = metDrop ? metDrop : entity;
+                continue;
+            }
+            if (!metDrop) {
+                return {.entity = entity, .action = *action};
+            }
+            reach = hit.distance;
+            break;
         }
         if (hit.collider->IsTrigger()) {
             continue;
@@ -255,12 +329,20 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
     if (!ground && scenery) {
         ground = scenery->point;
     }
+    if (metDrop) {
+        ITargetableEntity* aimed = DropAimedAt(ray, reach);
+        aimed = aimed ? aimed : metDrop;
+        return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(TargetActionType::ClickActivate)};
+    }
     // The solids stand roughly inside what is drawn: a foe's arms or a portal's arch reach out of them. A click that
     // met none that takes it goes to the nearest thing drawn where it points, short of the ground or just behind it.
-    if (GameInstance::Singleton()->Is2D()) {
+    if (is2D) {
         return {.ground = ground};
     }
     if (const DrawnTarget drawn = NearestDrawnEntity(ray, reach); drawn.entity) {
+        if (BaseDropEntity* aimed = dynamic_cast<BaseDropEntity*>(drawn.entity) ? DropAimedAt(ray, reach) : nullptr) {
+            return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(drawn.action)};
+        }
         return {.entity = drawn.entity, .action = drawn.action};
     }
     // The pick reaches only so far, and the view shows farther: a click on something drawn beyond, with nothing
@@ -283,7 +365,7 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
         if (const std::optional<Bounds> drawn = DrawnBounds(*entity); drawn && !drawn->Contains(ray.origin)) {
             entry = drawn->Raycast(ray);
         }
-        for (const Bounds& mark : DrawnMarks(*entity)) {
+        for (const Bounds& mark : DrawnMarks(*entity, GameplayCamera())) {
             if (const std::optional<float> onMark = mark.Raycast(ray); onMark && (!entry || *onMark < *entry)) {
                 entry = onMark;
             }
@@ -297,6 +379,42 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
         }
     }
     return nearest;
+}
+
+BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float reach) const {
+    const Engine::Camera* camera = GameplayCamera();
+    if (!camera) {
+        return nullptr;
+    }
+    const Vector2 pointer = Math::XY(camera->WorldToScreenPoint(ray.PointAt(1.0f)));
+    BaseDropEntity* aimed = nullptr;
+    float aimedShare = kInfiniteReach;
+    const auto weigh = [&](BaseDropEntity& drop, std::span<const Vector3> corners) {
+        if (const float share = ShareFromMiddle(camera->ScreenBoxOf(corners), pointer); share < aimedShare) {
+            aimed = &drop;
+            aimedShare = share;
+        }
+    };
+    for (BaseDropEntity* drop : Engine::Scenes::FindAll<BaseDropEntity>()) {
+        if (!ActionOfClickOn(*drop)) {
+            continue;
+        }
+        for (Engine::WorldText* label : ShownLabels(*drop)) {
+            const std::array<Vector3, 4> corners = label->WorldCorners(camera->GetNode());
+            if (const std::optional<float> entry = RaycastLabel(ray, corners); entry && *entry < reach) {
+                weigh(*drop, corners);
+            }
+        }
+        const Engine::Collider* solid = drop->FindComponent<Engine::Collider>();
+        std::optional<Bounds> shape = DrawnBounds(*drop);
+        if (!shape && solid) {
+            shape = solid->GetBounds();
+        }
+        if (const std::optional<float> entry = shape ? shape->Raycast(ray) : std::nullopt; entry && *entry < reach) {
+            weigh(*drop, CornersOf(*shape));
+        }
+    }
+    return aimed;
 }
 
 std::optional<TargetActionType> PlayerCharacterController::ActionOfClickOn(ITargetableEntity& entity) const {

@@ -5,6 +5,8 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/texture.hpp"
 
+#include <limits>
+
 namespace Fenwyr::Engine {
 
 Camera* Camera::Main() {
@@ -98,6 +100,17 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
     const Rect pixels = PixelRect();
     const Vector3 inViewport = WorldToViewportPoint(point);
     return {pixels.Min() + Math::XY(inViewport) * pixels.Size(), inViewport.z};
+}
+
+Rect Camera::ScreenBoxOf(std::span<const Vector3> points) const {
+    Vector2 low{std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest()};
+    for (const Vector3& point : points) {
+        const Vector2 shown = Math::XY(WorldToScreenPoint(point));
+        low = glm::min(low, shown);
+        high = glm::max(high, shown);
+    }
+    return Rect::FromMinMax(low, high);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& point) const {

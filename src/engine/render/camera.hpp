@@ -5,6 +5,7 @@
 #include "engine/scene/component.hpp"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Fenwyr::Engine {
@@ -63,6 +64,8 @@ public:
     Vector3 ViewportToWorldPoint(const Vector3& point) const;
     Vector3 WorldToScreenPoint(const Vector3& point) const;
     Vector3 WorldToViewportPoint(const Vector3& point) const;
+    /// The smallest rectangle of the screen that holds where it shows these points, all in front of it.
+    Rect ScreenBoxOf(std::span<const Vector3> points) const;
 
 protected:
     void OnEnable() override;

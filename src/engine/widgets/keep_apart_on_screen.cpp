@@ -27,17 +27,6 @@ Rect Grown(const Rect& rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2.0f * by, rect.height + 2.0f * by};
 }
 
-Rect ScreenBoxOf(const Camera& camera, const std::array<Vector3, 4>& corners) {
-    Vector2 low{std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest()};
-    for (const Vector3& corner : corners) {
-        const Vector2 point = Math::XY(camera.WorldToScreenPoint(corner));
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    return Rect::FromMinMax(low, high);
-}
-
 } // namespace
 
 void KeepApartOnScreen::ArrangeAll() {
@@ -90,20 +79,13 @@ std::optional<Rect> KeepApartOnScreen::ScreenBox() const {
         if (!canvas->IsActiveAndEnabled() || &canvas->Root() != canvas || canvas->Mode() != CanvasMode::World) {
             return std::nullopt;
         }
-        return ScreenBoxOf(*camera, GetNode().FindComponent<RectTransform>()->WorldCorners());
+        return camera->ScreenBoxOf(GetNode().FindComponent<RectTransform>()->WorldCorners());
     }
     WorldText* text = GetNode().FindComponent<WorldText>();
     if (!text || !text->IsActiveAndEnabled() || text->forceRenderingOff || text->text.empty()) {
         return std::nullopt;
     }
-    const Node& node = GetNode();
-    const Node& eye = camera->GetNode();
-    const Vector2 half = 0.5f * text->Extent() * Math::XY(node.WorldScale());
-    const Vector3 across = (text->faceCamera ? eye.Right() : node.Right()) * half.x;
-    const Vector3 up = (text->faceCamera ? eye.Up() : node.Up()) * half.y;
-    const Vector3 centre = node.Position();
-    return ScreenBoxOf(*camera,
-                       {centre - across - up, centre - across + up, centre + across + up, centre + across - up});
+    return camera->ScreenBoxOf(text->WorldCorners(camera->GetNode()));
 }
 
 void KeepApartOnScreen::OnEnable() {

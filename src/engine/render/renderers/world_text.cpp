@@ -22,6 +22,7 @@ void WorldText::Describe(Fields& fields) {
     fields.Add("color", color);
     fields.Add("outlineColor", outlineColor);
     fields.Add("faceCamera", faceCamera);
+    fields.Add("pivot", pivot);
 }
 
 Vector2 WorldText::Extent() {
@@ -31,18 +32,27 @@ Vector2 WorldText::Extent() {
     return _glyphsSize * (size / kGlyphPixels);
 }
 
+std::array<Vector3, 4> WorldText::WorldCorners(const Node& eye) {
+    const Node& node = GetNode();
+    const Vector2 half = 0.5f * Extent() * Math::XY(node.WorldScale());
+    const Vector3 across = (faceCamera ? eye.Right() : node.Right()) * half.x;
+    const Vector3 up = (faceCamera ? eye.Up() : node.Up()) * half.y;
+    const Vector3 centre = node.Position() + across * (1.0f - 2.0f * pivot.x) + up * (1.0f - 2.0f * pivot.y);
+    return {centre - across - up, centre - across + up, centre + across + up, centre + across - up};
+}
+
 bool WorldText::IsStale() const {
-    return _builtFrom != std::tie(text, font, color, outlineColor);
+    return _builtFrom != std::tie(text, font, color, outlineColor, pivot);
 }
 
 void WorldText::Rebuild() {
-    _builtFrom = {text, font, color, outlineColor};
+    _builtFrom = {text, font, color, outlineColor, pivot};
     const TextStyle style{
         .size = kGlyphPixels, .alignment = 0.5f, .outlineWidth = outlineColor.a > 0.0f ? kOutlinePixels : 0.0f};
     const TextLayout layout(font ? *font : *Font::Default(), text, style);
     _glyphs.Clear();
     _glyphsSize = layout.Size();
-    layout.AddTo(_glyphs, layout.Size() * Vector2(-0.5f, 0.5f), color, outlineColor);
+    layout.AddTo(_glyphs, layout.Size() * Vector2(-pivot.x, 1.0f - pivot.y), color, outlineColor);
 }
 
 void WorldText::Collect(RenderQueue& queue) {

@@ -1,0 +1,156 @@
+#include "control/point_click/player_character_controller.hpp"
+#include "engine/assets/content.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/world_text.hpp"
+#include "engine/widgets/keep_apart_on_screen.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "world/drops/item_drop_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+// Taps and clicks on one of two drops that lie side by side, each seen as a bag with its name over it.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// Server: one item on the ground there, for anyone to take.
+ItemDropEntity& DropAt(const std::string& item, const Vector3& place) {
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    return *ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
+                                 CharacterItem::Create(IdOf(item), 1, 1), {}, 60);
+}
+
+Engine::Rect LabelOnScreen(const ItemDropEntity& drop) {
+    const auto* label = drop.itemOwnerNameText->GetNode().FindComponent<Engine::KeepApartOnScreen>();
+    return label->ScreenBox().value_or(Engine::Rect{});
+}
+
+/// The box round the drawn bag.
+Bounds DrawnBox(const ItemDropEntity& drop) {
+    std::optional<Bounds> box;
+    for (const Engine::MeshRenderer* shape : drop.GetNode().FindAllInChildren<Engine::MeshRenderer>()) {
+        if (box) {
+            box->Encapsulate(shape->WorldBounds());
+        } else {
+            box = shape->WorldBounds();
+        }
+    }
+    return box.value_or(Bounds{});
+}
+
+/// What a tap aims at on the broth, and where the broth lies from the driftwood for it: metres farther from the camera
+/// and to the right.
+struct Aim {
+    Vector2 (*at)(const ItemDropEntity& broth);
+    float behind;
+    float across;
+};
+
+/// So close behind that the broth's name is lifted over the driftwood's, away from its bag.
+const Aim kTheName{[](const ItemDropEntity& broth) { return LabelOnScreen(broth).Center(); }, 0.5f, 0.15f};
+/// So far behind that its bag is seen above the driftwood's, with the driftwood's solid before it on the ray.
+const Aim kTheBag{[](const ItemDropEntity& broth) { return OnScreen(broth); }, 1.2f, 0.1f};
+
+struct Try {
+    const char* name;
+    bool usesTouch;
+    void (*press)(Spot);
+    float framesPerSecond;
+    const Aim* aim;
+};
+
+class TapsOnDrops : public testing::TestWithParam<Try> {};
+
+// A Driftwood and a Kelp Broth lie close together some steps ahead, the broth the farther, so that its bag is seen just
+// above the driftwood's, or its name lifted over the driftwood's name. A quick tap or click on the broth's name or on
+// its bag, at 5 and at 15 frames a second, walks the character there and takes the broth, and leaves the driftwood.
+TEST_P(TapsOnDrops, ATapOnADropsNameOrBagTakesThatDropAndNotTheOneBeforeIt) {
+    const Try& attempt = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = attempt.usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    // The map's name, shown over the middle of the screen on arrival, has gone.
+    PassTime(5);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
+    const Vector3 right = Math::Cross(Math::kUp, ahead);
+    const ItemDropEntity& driftwood = DropAt("Driftwood", hero.Position() + ahead * 5.0f + right * 2.0f);
+    const Aim& aim = *attempt.aim;
+    const ItemDropEntity& broth = DropAt("Kelp Broth", driftwood.Position() + ahead * aim.behind + right * aim.across);
+    PassTime(1);
+    SavePicture("taps_on_drops");
+    // Along the ray to the broth's bag the driftwood's solid lies nearer.
+    const Ray ray = camera.ScreenPointToRay(OnScreen(broth));
+    ASSERT_LT(driftwood.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray).value_or(1e9f),
+              DrawnBox(broth).Raycast(ray).value_or(0.0f));
+    if (attempt.aim == &kTheName) {
+        ASSERT_GT(broth.itemOwnerNameText->GetNode().FindComponent<Engine::KeepApartOnScreen>()->Lift(), 0.0f);
+    }
+    const int broths = Held(hero, "Kelp Broth");
+    const int driftwoods = Held(hero, "Driftwood");
+    {
+        SlowFrames slow(attempt.framesPerSecond);
+        attempt.press(aim.at(broth));
+        EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Kelp Broth") > broths; }, 12));
+    }
+    EXPECT_EQ(Held(hero, "Driftwood"), driftwoods);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDrops,
+                         testing::Values(Try{"QuickTapOnTheNameAt5", true, QuickTap, 5, &kTheName},
+                                         Try{"QuickTapOnTheBagAt5", true, QuickTap, 5, &kTheBag},
+                                         Try{"QuickTapOnTheNameAt15", true, QuickTap, 15, &kTheName},
+                                         Try{"QuickTapOnTheBagAt15", true, QuickTap, 15, &kTheBag},
+                                         Try{"ClickOnArrivalOnTheNameAt5", false, ClickOnArrival, 5, &kTheName},
+                                         Try{"ClickOnArrivalOnTheBagAt5", false, ClickOnArrival, 5, &kTheBag},
+                                         Try{"ClickOnArrivalOnTheNameAt15", false, ClickOnArrival, 15, &kTheName},
+                                         Try{"ClickOnArrivalOnTheBagAt15", false, ClickOnArrival, 15, &kTheBag}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A drop's name stands just above its bag, near the camera and far from it, with one line or with the looter's name
+// over it: it neither covers the bag nor floats apart from it.
+TEST(TapsOnDrops, ANameStandsJustAboveItsBagNearAndFar) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(5);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
+    const Vector3 right = Math::Cross(Math::kUp, ahead);
+    const auto& drop =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    std::vector<const ItemDropEntity*> drops;
+    // Those with one line to the left, those with two to the right, far enough apart that none is lifted over another.
+    const std::vector<std::pair<float, bool>> places{{6, false}, {20, false}, {3, true}, {12, true}, {30, true}};
+    for (const auto& [away, isOwned] : places) {
+        const Vector3 place = hero.Position() + ahead * away + right * (isOwned ? 2.5f : -2.5f);
+        drops.push_back(ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
+                                             CharacterItem::Create(IdOf("Driftwood"), 1, 1),
+                                             isOwned ? std::vector{hero.Id()} : std::vector<std::string>{}, 60));
+    }
+    PassTime(1);
+    SavePicture("taps_on_drops_names");
+    for (const ItemDropEntity* dropped : drops) {
+        const Bounds bag = DrawnBox(*dropped);
+        const float top = camera.WorldToScreenPoint(bag.center + Vector3(0, bag.extents.y, 0)).y;
+        const Engine::Rect name = LabelOnScreen(*dropped);
+        SCOPED_TRACE(fmt::format("{:.0f} m from the camera, {} lines",
+                                 Math::Distance(camera.GetNode().Position(), bag.center),
+                                 dropped->ItemOwnerName().empty() ? 1 : 2));
+        ASSERT_EQ(dropped->itemOwnerNameText->GetNode().FindComponent<Engine::KeepApartOnScreen>()->Lift(), 0.0f);
+        EXPECT_GE(name.y, top);
+        EXPECT_LE(name.y, top + 6.0f);
+    }
+}
+
+} // namespace
+} // namespace Fenwyr
