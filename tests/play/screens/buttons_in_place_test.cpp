@@ -306,6 +306,34 @@ TEST(ButtonsInPlace, EquipStandsInOnePlaceForEveryItemWithAMouse) {
     EquipStandsInOnePlaceForEveryItem(kMouse);
 }
 
+// On a smaller screen the details grow upwards when a coat's possible bonuses are listed, since the touch hotbar lies
+// below them; another item chosen closes the list, and the details come back where they opened, so Equip stands where
+// it stood for the coat.
+TEST(ButtonsInPlace, TheDetailsComeBackWhereTheyOpenedWhenAListCloses) {
+    EnterWithTheBagOpen(kFinger);
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    Give(Me(), "Oilcloth Coat");
+    Give(Me(), "Oilcloth Hat");
+    PassTime(0.5f);
+    SlowFrames slow(kFramesPerSecond[0]);
+    QuickTap(ReachableCellOf("Oilcloth Coat", 1));
+    WaitUntil([] { return FindWidget("Bag/Details/Buttons/Equip") != nullptr; }, 2);
+    PassTime(0.6f);
+    const Engine::Rect equip = Box("Bag/Details/Buttons/Equip");
+    const float top = TopOf("Bag/Details");
+    QuickTap("Bag/Details/Buttons/BonusList");
+    WaitUntil([] { return FindWidget("Details/BonusRows") != nullptr; }, 2);
+    PassTime(0.6f);
+    ASSERT_GT(TopOf("Bag/Details"), top) << "the list no longer raises the details, so this shows nothing";
+    QuickTap(ReachableCellOf("Oilcloth Hat", 1));
+    WaitUntil([] { return ShowsText("Keeps off the drizzle"); }, 2);
+    PassTime(0.6f);
+    EXPECT_EQ(TopOf("Bag/Details"), top) << "the details' top stayed where the list raised it";
+    ExpectStill("Bag/Details/Buttons/Equip", equip);
+    QuickTap(equip.Center());
+    EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Hat"); }, 3)) << "a tap where Equip stood left the hat off";
+}
+
 // The refine window closes after a refine, and the ring's details lose Refine with it. A quick tap where Refine stood
 // works no other button: the socket window stays shut and the ring stays in the bag.
 void NoButtonTakesThePlaceOfRefine(const Hand& hand) {
