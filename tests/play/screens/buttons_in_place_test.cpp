@@ -1,5 +1,6 @@
 #include "engine/input/key_code.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -229,6 +230,153 @@ TEST(ButtonsInPlace, ASmithsButtonStaysWhereItStoodBeforeAnItemWasChosen) {
             }
         }
     }
+}
+
+/// A hand that works the game's controls, quickly while few frames a second are drawn.
+struct Hand {
+    const char* name;
+    bool usesTouch;
+    void (*quickly)(Spot);
+};
+
+constexpr Hand kFinger{"finger", true, QuickTap};
+constexpr Hand kMouse{"mouse", false, ClickOnArrival};
+
+void OpenTheBag(const Hand& hand) {
+    if (hand.usesTouch) {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenBag");
+    } else {
+        PressKey(Engine::KeyCode::I);
+    }
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+}
+
+/// Enters the town at 1280 by 720 as this hand plays, with the bag open.
+void EnterWithTheBagOpen(const Hand& hand) {
+    EnterTown("Warrior", Options{.usesTouch = hand.usesTouch});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.5f);
+    OpenTheBag(hand);
+}
+
+/// The level of the first stack of an item in the bag, or 0.
+int LevelInTheBag(std::string_view item) {
+    const int index = IndexOfNonEquipItem(Me(), IdOf(item));
+    return index >= 0 ? Me().NonEquipItems()[index].level : 0;
+}
+
+/// The top edge of a widget on the screen.
+float TopOf(std::string_view path) {
+    return Box(path).Max().y;
+}
+
+bool Wears(std::string_view item) {
+    return IndexOf(Me().EquipItems(), IdOf(item)) >= 0;
+}
+
+// A coat's details hold more lines than a hat's. Chosen one after the other, the details keep their top where they
+// opened and Equip where it stood for the coat, so a quick tap there puts the hat on.
+void EquipStandsInOnePlaceForEveryItem(const Hand& hand) {
+    EnterWithTheBagOpen(hand);
+    Give(Me(), "Oilcloth Coat");
+    Give(Me(), "Oilcloth Hat");
+    PassTime(0.5f);
+    SlowFrames slow(kFramesPerSecond[0]);
+    hand.quickly(ReachableCellOf("Oilcloth Coat", 1));
+    WaitUntil([] { return FindWidget("Bag/Details/Buttons/Equip") != nullptr; }, 2);
+    PassTime(0.6f);
+    const Engine::Rect equip = Box("Bag/Details/Buttons/Equip");
+    const float top = TopOf("Bag/Details");
+    hand.quickly(ReachableCellOf("Oilcloth Hat", 1));
+    WaitUntil([] { return ShowsText("Keeps off the drizzle"); }, 2);
+    PassTime(0.6f);
+    EXPECT_EQ(TopOf("Bag/Details"), top) << "the details' top moved";
+    ExpectStill("Bag/Details/Buttons/Equip", equip);
+    hand.quickly(equip.Center());
+    EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Hat"); }, 3)) << "a tap where Equip stood left the hat off";
+    EXPECT_FALSE(Wears("Oilcloth Coat"));
+}
+
+TEST(ButtonsInPlace, EquipStandsInOnePlaceForEveryItemOnAPhone) {
+    EquipStandsInOnePlaceForEveryItem(kFinger);
+}
+
+TEST(ButtonsInPlace, EquipStandsInOnePlaceForEveryItemWithAMouse) {
+    EquipStandsInOnePlaceForEveryItem(kMouse);
+}
+
+// On a smaller screen the details grow upwards when a coat's possible bonuses are listed, since the touch hotbar lies
+// below them; another item chosen closes the list, and the details come back where they opened, so Equip stands where
+// it stood for the coat.
+TEST(ButtonsInPlace, TheDetailsComeBackWhereTheyOpenedWhenAListCloses) {
+    EnterWithTheBagOpen(kFinger);
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    Give(Me(), "Oilcloth Coat");
+    Give(Me(), "Oilcloth Hat");
+    PassTime(0.5f);
+    SlowFrames slow(kFramesPerSecond[0]);
+    QuickTap(ReachableCellOf("Oilcloth Coat", 1));
+    WaitUntil([] { return FindWidget("Bag/Details/Buttons/Equip") != nullptr; }, 2);
+    PassTime(0.6f);
+    const Engine::Rect equip = Box("Bag/Details/Buttons/Equip");
+    const float top = TopOf("Bag/Details");
+    QuickTap("Bag/Details/Buttons/BonusList");
+    WaitUntil([] { return FindWidget("Details/BonusRows") != nullptr; }, 2);
+    PassTime(0.6f);
+    ASSERT_GT(TopOf("Bag/Details"), top) << "the list no longer raises the details, so this shows nothing";
+    QuickTap(ReachableCellOf("Oilcloth Hat", 1));
+    WaitUntil([] { return ShowsText("Keeps off the drizzle"); }, 2);
+    PassTime(0.6f);
+    EXPECT_EQ(TopOf("Bag/Details"), top) << "the details' top stayed where the list raised it";
+    ExpectStill("Bag/Details/Buttons/Equip", equip);
+    QuickTap(equip.Center());
+    EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Hat"); }, 3)) << "a tap where Equip stood left the hat off";
+}
+
+// The refine window closes after a refine, and the ring's details lose Refine with it. A quick tap where Refine stood
+// works no other button: the socket window stays shut and the ring stays in the bag.
+void NoButtonTakesThePlaceOfRefine(const Hand& hand) {
+    EnterWithTheBagOpen(hand);
+    Me().SetGold(kGold);
+    Give(Me(), "Ropeknot Ring");
+    Give(Me(), "Bilge Iron", 2);
+    AskAt("Anchorsmith Borrun", 2);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; }, 5);
+    PassTime(0.5f);
+    if (!FindWidget("Items/Bag")) {
+        OpenTheBag(hand);
+    }
+    SlowFrames slow(kFramesPerSecond[0]);
+    hand.quickly(ReachableCellOf("Ropeknot Ring", 1));
+    WaitUntil([] { return FindWidget("Bag/Details/Buttons/Refine") != nullptr; }, 2);
+    PassTime(0.6f);
+    const Engine::Rect refine = Box("Bag/Details/Buttons/Refine");
+    hand.quickly(refine.Center());
+    WaitUntil([] { return FindWidget("Workshop/Refine/HasItem") != nullptr; }, 2);
+    hand.quickly(MiddleOf("Workshop/Refine/RefineButton"));
+    WaitUntil([] { return LevelInTheBag("Ropeknot Ring") == 2; }, 5);
+    WaitUntil([] { return FindWidget("Workshop/Refine") == nullptr; }, 2);
+    PassTime(0.6f);
+    if (!FindWidget("Bag/Details")) {
+        hand.quickly(ReachableCellOf("Ropeknot Ring", 2));
+        PassTime(0.6f);
+    }
+    ASSERT_TRUE(FindWidget("Bag/Details/Buttons/Sockets")) << "the ring's details offer no sockets";
+    ASSERT_FALSE(FindWidget("Bag/Details/Buttons/Refine"));
+    hand.quickly(refine.Center());
+    PassTime(1);
+    EXPECT_FALSE(FindWidget("Workshop/Sockets")) << "a tap where Refine stood opened the socket window";
+    EXPECT_FALSE(Wears("Ropeknot Ring"));
+    EXPECT_TRUE(FindWidget("Bag/Details")) << "a tap where Refine stood closed the details";
+}
+
+TEST(ButtonsInPlace, NoButtonTakesThePlaceOfRefineAfterARefineOnAPhone) {
+    NoButtonTakesThePlaceOfRefine(kFinger);
+}
+
+TEST(ButtonsInPlace, NoButtonTakesThePlaceOfRefineAfterARefineWithAMouse) {
+    NoButtonTakesThePlaceOfRefine(kMouse);
 }
 
 } // namespace

@@ -333,7 +333,8 @@ TEST_F(Views, AWindowTallerThanTheScreenFitsItAndItsWordsScroll) {
 
 // A window whose content changes while it is open shrinks at its foot, and grows back there, so its close button stays
 // where the player saw it, drawn at its own size or smaller as the touch bag is. Grown beyond the place where it
-// opened, it grows upwards, staying on the screen, and the next time it opens it stands in its own place again.
+// opened, it grows upwards, staying on the screen, and comes down again as it shrinks; the next time it opens it stands
+// in its own place again.
 TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
     Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
     constexpr int kLines = 14;
@@ -370,6 +371,8 @@ TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
         EXPECT_GE(window.WorldRect().y, 0.0f);
         EXPECT_LE(window.WorldRect().Max().y, 400.0f);
         EXPECT_GT(closeButton.WorldRect().y, close.y);
+        showLines(5);
+        EXPECT_EQ(closeButton.WorldRect(), close) << "it stayed where its growth raised it";
 
         showLines(1);
         Get<UIWindow>("Bag").Close();

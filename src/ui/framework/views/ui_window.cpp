@@ -344,18 +344,31 @@ void UIWindow::KeepTitleInPlace() {
     // It grows at its foot no lower than its foot was or than its foot would be where it opened, for the screen may
     // hold what is drawn over windows there, such as the weapon bar; beyond that it grows upwards.
     const float footWhereItOpened = changed.y - _titleHold.moved.y * parentScale;
-    const float foot = std::max(footBelowTitle, std::min(footBefore, footWhereItOpened));
+    float foot = std::max(footBelowTitle, std::min(footBefore, footWhereItOpened));
+    // Raised by what it grew, it comes down again as it shrinks, as far as where its title stood.
+    const float raised = _titleHold.titleRaised * parentScale;
+    const bool comesDown = change < 0.0f && raised > 0.0f;
+    if (comesDown) {
+        foot = std::max(footBefore, footBelowTitle - raised);
+    }
     const Vector2 start = rect.AnchoredPosition();
     KeepInScreenBounds::KeepRectInBounds(rect, start + Vector2(0.0f, (foot - changed.y) / parentScale));
-    // Grown over what it kept clear of when it opened, it moves out of the way again as little as it must.
-    if (const Engine::Canvas* canvas = rect.RootCanvas(); canvas && change > 0.0f && !IsOnShade()) {
+    // Grown over what it kept clear of when it opened, it moves out of the way again as little as it must; come down
+    // over it, it keeps its title where it was instead.
+    if (const Engine::Canvas* canvas = rect.RootCanvas(); canvas && (change > 0.0f || comesDown) && !IsOnShade()) {
         Engine::Canvas::ForceLayout();
-        if (const std::optional<Vector2> move = MoveToClear(*canvas)) {
+        if (const std::optional<Vector2> move = MoveToClear(*canvas); move && comesDown) {
+            KeepInScreenBounds::KeepRectInBounds(rect,
+                                                 start + Vector2(0.0f, (footBelowTitle - changed.y) / parentScale));
+        } else if (move) {
             rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / Math::XY(parent->WorldScale()));
         }
     }
     _titleHold.moved += rect.AnchoredPosition() - start;
     _titleHold.heldAt = rect.AnchoredPosition();
+    Engine::Canvas::ForceLayout();
+    const float titleBefore = changed.Max().y - (1.0f - rect.Pivot().y) * change;
+    _titleHold.titleRaised += (rect.WorldRect().Max().y - titleBefore) / parentScale;
 }
 
 void UIWindow::BringToFront() {

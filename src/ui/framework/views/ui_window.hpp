@@ -93,11 +93,13 @@ private:
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
     /// The height in its own units as of the last frame while it is open, and how far it moved to keep its title in
-    /// place since it opened, to the anchored position where those moves left it.
+    /// place since it opened, to the anchored position where those moves left it; and how far above where it stood
+    /// when it opened its title went as the window grew.
     struct TitleHold {
         std::optional<float> height;
         Vector2 moved;
         Vector2 heldAt;
+        float titleRaised = 0.0f;
     };
     TitleHold _titleHold;
 };
