@@ -4,10 +4,14 @@
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "gamedata/items/drops/item_drop_manager.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
@@ -107,15 +111,19 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
-/// Strikes the Ninth Gatewright down with the hero's blows.
-void FellTheGuardian(BasePlayerCharacterEntity& hero) {
-    BaseMonsterCharacterEntity* guardian = nullptr;
+/// The Ninth Gatewright in the Sluice's last room; throws when there is none.
+BaseMonsterCharacterEntity& TheGuardian() {
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
         if (monster->characterDatabase && monster->characterDatabase->defaultTitle == "The Ninth Gatewright") {
-            guardian = monster;
+            return *monster;
         }
     }
-    ASSERT_NE(guardian, nullptr);
+    throw std::runtime_error("the Sluice holds no Gatewright");
+}
+
+/// Strikes the Ninth Gatewright down with the hero's blows.
+void FellTheGuardian(BasePlayerCharacterEntity& hero) {
+    BaseMonsterCharacterEntity* guardian = &TheGuardian();
     StandBy(*guardian);
     DamageHit hit{.fromPosition = hero.Position(),
                   .instigator = hero.GetInfo(),
@@ -134,6 +142,30 @@ TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
     ArriveIn("Drykeel");
     WaitUntil([] { return ShowsText("The run is won!"); }, 5);
     SavePicture("sluice_won");
+}
+
+// The winner sees the Gatewright fall and its rewards come for the seconds before the way out takes him, and what it
+// lets fall, which he could not pick up in that time, goes out with him: here a certain drop, such as the Bilge Iron
+// that an event lets every monster carry.
+TEST(SluiceRun, TheWinnerSeesTheGuardianFallAndTakesWhatItLetFall) {
+    BasePlayerCharacterEntity& hero = EnterTheSluice();
+    ItemDropManager& drops = TheGuardian().characterDatabase->itemDropManager;
+    ItemDrop iron;
+    iron.item = GameInstance::Items.ValueOr(IdOf("Bilge Iron"));
+    iron.minAmount = iron.maxAmount = 2;
+    iron.dropRate = 1;
+    drops.randomItems.push_back(iron);
+    drops.UpdateDropItems();
+    SlowFrames slow(8);
+    FellTheGuardian(hero);
+    EXPECT_FALSE(
+        HoldsWithin([] { return MapNow() != std::string_view("Ninefold Sluice") || !ShowsText("Gold"); }, 2.5f))
+        << "the way out came before the fall and its gold could be seen";
+    EXPECT_TRUE(TheGuardian().IsDead());
+
+    BasePlayerCharacterEntity& home = ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("The run is won!"); }, 5);
+    EXPECT_EQ(CountNonEquipItems(home, IdOf("Bilge Iron")), 2) << "what the Gatewright let fall stayed in the Sluice";
 }
 
 // A guest whom the host's way out takes along hears how the run ended, as the host does.
