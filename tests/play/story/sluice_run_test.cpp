@@ -1,4 +1,6 @@
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/damage/damage_hit.hpp"
@@ -223,30 +225,45 @@ TEST(SluiceRun, AGuestTakenOutByTheClockOrTheHostsFallIsToldWhy) {
 }
 
 /// The way a player comes to the Sluice's gate on the Shoals: on foot or riding, aiming at its middle or at a spot of
-/// the drawn ring beside it.
+/// the drawn ring beside it, by the stick or by W with the view turned that way, at so many frames a second.
 struct WayToTheGate {
     std::string name;
     bool rides;
     Vector3 aim;
+    bool byKeys = false;
+    float framesPerSecond = 60;
 };
 
 class SluiceGate : public testing::TestWithParam<WayToTheGate> {};
 
 constexpr Vector3 kSluiceGate{11, 0, -4};
 
-/// Steers this process's player to a point and keeps him there until he stands in the Sluice.
-void HeadIntoTheSluiceFor(const Vector3& aim, float limitSeconds) {
+/// Steers this process's player to a point and keeps him there until he stands in the Sluice: by the stick, or by W
+/// with the view turned towards the point.
+void HeadIntoTheSluiceFor(const Vector3& aim, float limitSeconds, bool byKeys = false) {
     WaitUntil(
         [&] {
             if (BaseGameNetworkManager::CurrentMapInfo()->Id() == "Ninefold Sluice") {
                 return true;
             }
             const Vector3 remaining = Math::Flattened(aim - Me().MovementTransform().Position());
-            Steer(Math::Length(remaining) > 0.2f ? remaining : Vector3{});
+            const bool isThere = Math::Length(remaining) <= 0.2f;
+            if (!byKeys) {
+                Steer(isThere ? Vector3{} : remaining);
+            } else if (isThere) {
+                ReleaseKey(Engine::KeyCode::W);
+            } else {
+                CameraRig().yRotation = std::atan2(remaining.x, remaining.z) * Math::kRadiansToDegrees;
+                HoldKey(Engine::KeyCode::W);
+            }
             return false;
         },
         limitSeconds);
-    PushStick({});
+    if (byKeys) {
+        ReleaseKey(Engine::KeyCode::W);
+    } else {
+        PushStick({});
+    }
     ArriveIn("Ninefold Sluice");
 }
 
@@ -273,7 +290,8 @@ TEST_P(SluiceGate, TakesTheFallenBackIn) {
         WaitUntil([] { return Me().PassengingVehicleEntity() != nullptr; }, 5);
         PassTime(1);
     }
-    HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20);
+    SlowFrames frames(GetParam().framesPerSecond);
+    HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20, GetParam().byKeys);
 }
 
 // One who arrives standing on the gate's ring without what the Sluice asks for is told why; given it, he is taken as
@@ -294,7 +312,8 @@ TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
 INSTANTIATE_TEST_SUITE_P(, SluiceGate,
                          testing::Values(WayToTheGate{"OnFoot", false, {}}, WayToTheGate{"Riding", true, {}},
                                          WayToTheGate{"RidingOntoTheRingsEdge", true, {1.5f, 0, 0}},
-                                         WayToTheGate{"OnTheRingsEdge", false, {1.25f, 0, 0}}),
+                                         WayToTheGate{"OnTheRingsEdge", false, {1.25f, 0, 0}},
+                                         WayToTheGate{"ByKeysAtEightFramesASecond", false, {}, true, 8}),
                          [](const auto& way) { return way.param.name; });
 
 } // namespace
