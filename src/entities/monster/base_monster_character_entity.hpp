@@ -131,7 +131,8 @@ private:
     void FollowSummoner();
     void RecordRecivingDamage(const EntityInfo& instigator, int damage);
 
-    void RewardKill(BasePlayerCharacterEntity& killer);
+    /// `killerLeavesMap`: the kill carries the killer off this map before he could pick its drops up.
+    void RewardKill(BasePlayerCharacterEntity& killer, bool killerLeavesMap);
     Loot GivingRewardToKillers(const Reward& reward);
     /// What a killer gets of its own share when no party shares that kind of reward with it.
     void GivingExpToPlayer(BasePlayerCharacterEntity& player, const Reward& reward, float rewardRate);
@@ -143,7 +144,10 @@ private:
     static bool ShouldShareItem(const BasePlayerCharacterEntity& attacker, const BasePlayerCharacterEntity& member);
     void ShareExp(BasePlayerCharacterEntity& player, std::span<BasePlayerCharacterEntity* const> members, int exp,
                   float totalRate);
-    void HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters);
+    /// By the game's mode; straight to the looters when they are carried off the map before they could pick drops up.
+    void HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters, bool lootersLeaveMap);
+    /// Whether `warpMap` is another map than the one that it stands on.
+    bool WarpsOffThisMap() const;
     void WarCharacterAfterDeadMonster(float delay, BasePlayerCharacterEntity& player) const;
     /// False when it was scheduled before.
     bool ScheduleRemoval();

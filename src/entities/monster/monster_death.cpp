@@ -114,8 +114,11 @@ void BaseMonsterCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
     BaseCharacterEntity::OnKilled(lastAttacker);
     if (BasePlayerCharacterEntity* killer = FindLastAttackerPlayer(lastAttacker)) {
         AttakGroup(killer);
-        RewardKill(*killer);
-        if (warpMap && Engine::Random::Value() <= teleportChance) {
+        // Known before the drops are handed out, since the killer could not pick them up in the seconds before the
+        // warp takes him off the map.
+        const bool sendsKillerOn = warpMap && Engine::Random::Value() <= teleportChance;
+        RewardKill(*killer, sendsKillerOn && WarpsOffThisMap());
+        if (sendsKillerOn) {
             WarCharacterAfterDeadMonster(kWarpDelay, *killer);
         }
     }
@@ -125,7 +128,7 @@ void BaseMonsterCharacterEntity::OnKilled(const EntityInfo& lastAttacker) {
     }
 }
 
-void BaseMonsterCharacterEntity::RewardKill(BasePlayerCharacterEntity& killer) {
+void BaseMonsterCharacterEntity::RewardKill(BasePlayerCharacterEntity& killer, bool killerLeavesMap) {
     if (!characterDatabase ||
         (!characterDatabase->disableDropLevel && killer.Level() - Level() >= kLevelGapWithoutReward)) {
         killer.OnKillMonster(*this);
@@ -142,7 +145,7 @@ void BaseMonsterCharacterEntity::RewardKill(BasePlayerCharacterEntity& killer) {
             }
         },
         loot.itemDropRate * rule.DropRate);
-    HandOutDrops(std::move(droppingItems), std::move(loot.looters));
+    HandOutDrops(std::move(droppingItems), std::move(loot.looters), killerLeavesMap);
 
     killer.RewardCurrencies(characterDatabase->RandomCurrencies(), 1, RewardGivenType::KillMonster, 1, 1);
     if (characterDatabase->evulationScore >= 1) {
@@ -271,8 +274,13 @@ void BaseMonsterCharacterEntity::ShareExp(BasePlayerCharacterEntity& player,
     }
 }
 
-void BaseMonsterCharacterEntity::HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters) {
+void BaseMonsterCharacterEntity::HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters,
+                                              bool lootersLeaveMap) {
     GameInstance& settings = CurrentGameInstance();
+    if (lootersLeaveMap) {
+        GiveToLooters(items, std::move(looters));
+        return;
+    }
     switch (settings.monsterDeadDropItemMode) {
     case RewardingItemMode::DropOnGround:
         DeadDrops::OnGround(*this, RewardGivenType::KillMonster, items, looters);
@@ -285,6 +293,11 @@ void BaseMonsterCharacterEntity::HandOutDrops(std::vector<CharacterItem> items, 
         GiveToLooters(items, std::move(looters));
         break;
     }
+}
+
+bool BaseMonsterCharacterEntity::WarpsOffThisMap() const {
+    const BaseMapInfo* map = BaseGameNetworkManager::CurrentMapInfo();
+    return warpMap && (!map || warpMap->Id() != map->Id());
 }
 
 void BaseMonsterCharacterEntity::WarCharacterAfterDeadMonster(float delay, BasePlayerCharacterEntity& player) const {

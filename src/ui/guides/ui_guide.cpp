@@ -1,7 +1,10 @@
 #include "ui/guides/ui_guide.hpp"
 
 #include "control/base_player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
+#include "core/text/ui_format_keys.hpp"
+#include "core/text/ui_text_keys.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
@@ -88,32 +91,36 @@ public:
     void Sources() const {
         Monsters();
         for (const auto& [dataId, quest] : GameInstance::Quests) {
-            Report(ItemsOf(quest->rewardItems), quest->Title(), "Seviye", kGreen, quest->requirement.level);
+            Report(ItemsOf(quest->rewardItems), quest->Title(), UITextKeys::UI_LABEL_GUIDE_LEVEL, kGreen,
+                   quest->requirement.level);
         }
         for (const auto& [dataId, harvestable] : GameInstance::Harvestables) {
-            Report(YieldsOf(*harvestable), harvestable->Title(), "Toplama", kGrey);
+            Report(YieldsOf(*harvestable), harvestable->Title(), UITextKeys::UI_LABEL_GUIDE_GATHERING, kGrey);
         }
         for (const auto& [id, map] : GameInstance::MapInfos) {
             Items plants;
             AppendTables(plants, map->bushes);
-            Report(plants, map->Title(), "Bitki", kMagenta);
+            Report(plants, map->Title(), UITextKeys::UI_LABEL_GUIDE_PLANT, kMagenta);
         }
         for (const auto& [dataId, chest] : GameInstance::Items) {
             if (const ItemCraft* craft = CraftOf(chest); craft && craft->craftingItem) {
-                Report(ItemsOf(craft->craftingItem->randomItems), chest->Title(), "Chest", kCyan, craft->requiredLevel);
+                Report(ItemsOf(craft->craftingItem->randomItems), chest->Title(), UITextKeys::UI_LABEL_GUIDE_CHEST,
+                       kCyan, craft->requiredLevel);
             }
         }
         for (const auto& [dataId, offer] : GameInstance::CashShopItems) {
-            Report(ItemsOf(offer->receiveItems), offer->Title(), "Nesne Market Fiyat", kRed, offer->sellPriceCash);
+            Report(ItemsOf(offer->receiveItems), offer->Title(), UITextKeys::UI_LABEL_GUIDE_CASH_SHOP_PRICE, kRed,
+                   offer->sellPriceCash);
         }
         Shops();
         for (const auto& [dataId, formula] : GameInstance::ItemCraftFormulas) {
             if (const ItemRandomByWeightTable* products = formula->itemCraft.craftingItem) {
-                Report(ItemsOf(products->CacheRandomItems()), _item.Title(), "Üretim", kYellow);
+                Report(ItemsOf(products->CacheRandomItems()), _item.Title(), UITextKeys::UI_LABEL_GUIDE_CRAFTING,
+                       kYellow);
             }
         }
         for (const auto& [dataId, gacha] : GameInstance::Gachas) {
-            Report(ItemsOf(gacha->CacheRandomItems()), gacha->Title(), "Ödül", kGrey);
+            Report(ItemsOf(gacha->CacheRandomItems()), gacha->Title(), UITextKeys::UI_LABEL_GUIDE_REWARD, kGrey);
         }
     }
 
@@ -121,7 +128,8 @@ public:
         QuestTasks();
         for (const auto& [dataId, item] : GameInstance::Items) {
             if (const ItemCraft* craft = CraftOf(item)) {
-                Report(ItemsOf(craft->requireItems), item->Title(), "Üretim", kCyan, craft->requiredLevel);
+                Report(ItemsOf(craft->requireItems), item->Title(), UITextKeys::UI_LABEL_GUIDE_CRAFTING, kCyan,
+                       craft->requiredLevel);
             }
         }
         Materials();
@@ -130,7 +138,8 @@ public:
                 continue;
             }
             for (const ItemRefineLevel& level : item->itemRefine->levels) {
-                Report(ItemsOf(level.requireItems), item->Title(), "Eşya Yükseltme", kBlue, _item.Title());
+                Report(ItemsOf(level.requireItems), item->Title(), UITextKeys::UI_LABEL_GUIDE_REFINING, kBlue,
+                       _item.Title());
             }
         }
     }
@@ -138,13 +147,20 @@ public:
 private:
     bool Matches(const BaseItem* other) const { return other && other->DataId() == _item.DataId(); }
 
-    void Report(const Items& items, const std::string& title, std::string_view category, const Color& color,
+    /// One row for each match, in the player's language: "Dab Waddler (Level: 1)", or "Tide Pool (Gathering)".
+    void Report(const Items& items, const std::string& title, UITextKeys category, const Color& color,
                 const Engine::Text::Argument& detail = "") const {
         for (const BaseItem* item : items) {
             if (Matches(item)) {
                 const std::string shown = Shown::Number(detail);
-                _rows.Add({.text = fmt::format("{}({}{}{})", title, category, shown.empty() ? "" : " : ", shown),
-                           .color = color});
+                const std::string kind = LanguageManager::GetText(category);
+                _rows.Add(
+                    {.text = shown.empty()
+                                 ? Shown::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_GUIDE_SOURCE_PLAIN),
+                                                 title, kind)
+                                 : Shown::Format(LanguageManager::GetText(UIFormatKeys::UI_FORMAT_GUIDE_SOURCE), title,
+                                                 kind, shown),
+                     .color = color});
             }
         }
     }
@@ -155,7 +171,7 @@ private:
             Items items = ItemsOf(drops.CacheRandomItems());
             AppendTables(items, drops.itemDropTables);
             AppendTables(items, drops.itemRandomByWeightTables);
-            Report(items, monster->Title(), "Seviye", kWhite, monster->defaultLevel);
+            Report(items, monster->Title(), UITextKeys::UI_LABEL_GUIDE_LEVEL, kWhite, monster->defaultLevel);
         }
     }
 
@@ -168,7 +184,7 @@ private:
                 const auto* shop = dynamic_cast<const NpcDialog*>(dialog);
                 for (std::size_t index = 0; shop && shop->IsShop() && index < shop->sellItems.size(); ++index) {
                     const NpcSellItem& ware = shop->sellItems[index];
-                    Report({ware.item}, npc->EntityTitle(), "Fiyat: ", kYellow, ware.sellPrice);
+                    Report({ware.item}, npc->EntityTitle(), UITextKeys::UI_LABEL_GUIDE_PRICE, kYellow, ware.sellPrice);
                 }
             }
         }
@@ -178,7 +194,8 @@ private:
         for (const auto& [dataId, quest] : GameInstance::Quests) {
             for (const Fenwyr::QuestTasks& set : quest->randomTasks) {
                 for (const QuestTask& task : set.tasks) {
-                    Report({task.itemAmount.item}, quest->Title(), "Seviye", kGreen, quest->requirement.level);
+                    Report({task.itemAmount.item}, quest->Title(), UITextKeys::UI_LABEL_GUIDE_LEVEL, kGreen,
+                           quest->requirement.level);
                 }
             }
         }
@@ -190,7 +207,7 @@ private:
             for (const ItemAmount& material : craft.requireItems) {
                 const bool isUsed = craft.craftingItem && Matches(material.item);
                 if (const BaseItem* product = isUsed ? craft.craftingItem->RandomItem() : nullptr) {
-                    Report({material.item}, product->Title(), "Üretim Malzemesi", kYellow);
+                    Report({material.item}, product->Title(), UITextKeys::UI_LABEL_GUIDE_CRAFTING_MATERIAL, kYellow);
                 }
             }
         }

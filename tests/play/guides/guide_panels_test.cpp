@@ -82,7 +82,7 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     WidgetAs<UIGuide>("ItemGuide").HowToObtainItem(fish);
     WidgetAs<UIGuide>("ItemGuide").HowToUseItem(fish);
     PassTime(0.1f);
-    EXPECT_TRUE(ShowsText("Dab Waddler(Seviye : 1)"));
+    EXPECT_TRUE(ShowsText("Dab Waddler (Level: 1)"));
     SavePicture("guides_item_guide");
 
     LanguageManager::ChangeLanguage("TR");
@@ -164,7 +164,7 @@ TEST(GuidePanels, AHarvestableListsWhatItsToolsGatherOnceEach) {
     for (const auto& [item, rows] : {std::pair("Raw Fish", 1), std::pair("Driftwood", 0), std::pair("Kelp Broth", 0)}) {
         guide.HowToObtainItem(GameInstance::Items.ValueOr(IdOf(item)));
         PassTime(0.1f);
-        EXPECT_EQ(RowsReading("ObtainList", "Tide Pool(Toplama)"), rows) << item;
+        EXPECT_EQ(RowsReading("ObtainList", "Tide Pool (Gathering)"), rows) << item;
     }
 }
 

@@ -59,27 +59,57 @@ bool Open(std::string_view path) {
     return node && node->IsActive();
 }
 
-// The details tell on request where an item comes from; another item closes the list again.
-TEST(ItemDetailsPlay, TheDetailsTellWhereAnItemComesFrom) {
+/// Where an item comes from, in one language: the heading, and a source row of the Sluice Tally and of a fish; and the
+/// words of the Tally that say where its gate stands.
+struct SourcesIn {
+    std::string language;
+    std::string tallysGate;
+    std::string heading;
+    std::string tallyRow;
+    std::string fishRow;
+};
+
+class ItemSources : public testing::TestWithParam<SourcesIn> {};
+
+// The details tell on request where an item comes from, in the player's own words and spacing; another item closes the
+// list again. The Tally's own words say where the gate that it opens stands (the story's directions test holds the
+// portal to those words).
+TEST_P(ItemSources, TheDetailsTellWhereAnItemComesFrom) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    LanguageManager::ChangeLanguage(GetParam().language);
+    PassTime(0.5f);
+    Give(hero, "Sluice Tally");
     Give(hero, "Raw Fish", 2);
     Give(hero, "Driftwood", 2);
     OpenBag();
-    Click(BagCellOf("Raw Fish"));
-    WaitUntil([] { return Open("Bag/Details"); });
-    EXPECT_FALSE(Open("Details/Sources"));
-    Click("Details/Buttons/Guide");
-    PassTime(0.2f);
-    ASSERT_TRUE(Open("Details/Sources"));
-    EXPECT_TRUE(ShowsText("Where it comes from"));
-    EXPECT_TRUE(ShowsText("Dab Waddler(Seviye : 1)"));
-    SavePicture("item_details_sources_ENG");
+    for (const auto& [item, row] :
+         {std::pair("Sluice Tally", GetParam().tallyRow), std::pair("Raw Fish", GetParam().fishRow)}) {
+        SCOPED_TRACE(item);
+        Click(Testing::BagCellOf(item));
+        WaitUntil([] { return Open("Bag/Details"); });
+        EXPECT_EQ(ShowsText(GetParam().tallysGate), item == std::string_view("Sluice Tally"));
+        EXPECT_FALSE(Open("Details/Sources"));
+        Click("Details/Buttons/Guide");
+        PassTime(0.2f);
+        ASSERT_TRUE(Open("Details/Sources"));
+        EXPECT_TRUE(ShowsText(GetParam().heading));
+        EXPECT_TRUE(ShowsText(row));
+        SavePicture("item_details_sources_" + GetParam().language);
 
-    Click(BagCellOf("Driftwood"));
-    PassTime(0.3f);
-    EXPECT_FALSE(Open("Details/Sources"));
-    EXPECT_FALSE(ShowsText("Dab Waddler(Seviye : 1)"));
+        Click(Testing::BagCellOf("Driftwood"));
+        PassTime(0.3f);
+        EXPECT_FALSE(Open("Details/Sources"));
+        EXPECT_FALSE(ShowsText(row));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ItemSources,
+    testing::Values(SourcesIn{"ENG", "by the portal on the east side of the camp on the Wrackweed Shoals",
+                              "Where it comes from", "Dame Limpet (Level: 18)", "Dab Waddler (Level: 1)"},
+                    SourcesIn{"TR", "Yosunlu Sığlık'taki kampın doğu yanında", "Nereden gelir",
+                              "Madam Kayamidyesi (Seviye: 18)", "Paytak Pisi (Seviye: 1)"}),
+    [](const auto& sources) { return sources.param.language; });
 
 // The details of a weapon list the stones in its sockets and, on request, the bonuses that it may roll; those of a
 // chest show what it may hold. Another item closes both lists again.

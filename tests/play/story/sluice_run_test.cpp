@@ -1,13 +1,19 @@
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "gamedata/items/drops/item_drop_manager.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
@@ -107,15 +113,19 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
-/// Strikes the Ninth Gatewright down with the hero's blows.
-void FellTheGuardian(BasePlayerCharacterEntity& hero) {
-    BaseMonsterCharacterEntity* guardian = nullptr;
+/// The Ninth Gatewright in the Sluice's last room; throws when there is none.
+BaseMonsterCharacterEntity& TheGuardian() {
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
         if (monster->characterDatabase && monster->characterDatabase->defaultTitle == "The Ninth Gatewright") {
-            guardian = monster;
+            return *monster;
         }
     }
-    ASSERT_NE(guardian, nullptr);
+    throw std::runtime_error("the Sluice holds no Gatewright");
+}
+
+/// Strikes the Ninth Gatewright down with the hero's blows.
+void FellTheGuardian(BasePlayerCharacterEntity& hero) {
+    BaseMonsterCharacterEntity* guardian = &TheGuardian();
     StandBy(*guardian);
     DamageHit hit{.fromPosition = hero.Position(),
                   .instigator = hero.GetInfo(),
@@ -134,6 +144,30 @@ TEST(SluiceRun, ItsGuardiansFallIsToldAsAWin) {
     ArriveIn("Drykeel");
     WaitUntil([] { return ShowsText("The run is won!"); }, 5);
     SavePicture("sluice_won");
+}
+
+// The winner sees the Gatewright fall and its rewards come for the seconds before the way out takes him, and what it
+// lets fall, which he could not pick up in that time, goes out with him: here a certain drop, such as the Bilge Iron
+// that an event lets every monster carry.
+TEST(SluiceRun, TheWinnerSeesTheGuardianFallAndTakesWhatItLetFall) {
+    BasePlayerCharacterEntity& hero = EnterTheSluice();
+    ItemDropManager& drops = TheGuardian().characterDatabase->itemDropManager;
+    ItemDrop iron;
+    iron.item = GameInstance::Items.ValueOr(IdOf("Bilge Iron"));
+    iron.minAmount = iron.maxAmount = 2;
+    iron.dropRate = 1;
+    drops.randomItems.push_back(iron);
+    drops.UpdateDropItems();
+    SlowFrames slow(8);
+    FellTheGuardian(hero);
+    EXPECT_FALSE(
+        HoldsWithin([] { return MapNow() != std::string_view("Ninefold Sluice") || !ShowsText("Gold"); }, 2.5f))
+        << "the way out came before the fall and its gold could be seen";
+    EXPECT_TRUE(TheGuardian().IsDead());
+
+    BasePlayerCharacterEntity& home = ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("The run is won!"); }, 5);
+    EXPECT_EQ(CountNonEquipItems(home, IdOf("Bilge Iron")), 2) << "what the Gatewright let fall stayed in the Sluice";
 }
 
 // A guest whom the host's way out takes along hears how the run ended, as the host does.
@@ -191,30 +225,45 @@ TEST(SluiceRun, AGuestTakenOutByTheClockOrTheHostsFallIsToldWhy) {
 }
 
 /// The way a player comes to the Sluice's gate on the Shoals: on foot or riding, aiming at its middle or at a spot of
-/// the drawn ring beside it.
+/// the drawn ring beside it, by the stick or by W with the view turned that way, at so many frames a second.
 struct WayToTheGate {
     std::string name;
     bool rides;
     Vector3 aim;
+    bool byKeys = false;
+    float framesPerSecond = 60;
 };
 
 class SluiceGate : public testing::TestWithParam<WayToTheGate> {};
 
 constexpr Vector3 kSluiceGate{11, 0, -4};
 
-/// Steers this process's player to a point and keeps him there until he stands in the Sluice.
-void HeadIntoTheSluiceFor(const Vector3& aim, float limitSeconds) {
+/// Steers this process's player to a point and keeps him there until he stands in the Sluice: by the stick, or by W
+/// with the view turned towards the point.
+void HeadIntoTheSluiceFor(const Vector3& aim, float limitSeconds, bool byKeys = false) {
     WaitUntil(
         [&] {
             if (BaseGameNetworkManager::CurrentMapInfo()->Id() == "Ninefold Sluice") {
                 return true;
             }
             const Vector3 remaining = Math::Flattened(aim - Me().MovementTransform().Position());
-            Steer(Math::Length(remaining) > 0.2f ? remaining : Vector3{});
+            const bool isThere = Math::Length(remaining) <= 0.2f;
+            if (!byKeys) {
+                Steer(isThere ? Vector3{} : remaining);
+            } else if (isThere) {
+                ReleaseKey(Engine::KeyCode::W);
+            } else {
+                CameraRig().yRotation = std::atan2(remaining.x, remaining.z) * Math::kRadiansToDegrees;
+                HoldKey(Engine::KeyCode::W);
+            }
             return false;
         },
         limitSeconds);
-    PushStick({});
+    if (byKeys) {
+        ReleaseKey(Engine::KeyCode::W);
+    } else {
+        PushStick({});
+    }
     ArriveIn("Ninefold Sluice");
 }
 
@@ -241,7 +290,8 @@ TEST_P(SluiceGate, TakesTheFallenBackIn) {
         WaitUntil([] { return Me().PassengingVehicleEntity() != nullptr; }, 5);
         PassTime(1);
     }
-    HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20);
+    SlowFrames frames(GetParam().framesPerSecond);
+    HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20, GetParam().byKeys);
 }
 
 // One who arrives standing on the gate's ring without what the Sluice asks for is told why; given it, he is taken as
@@ -262,7 +312,8 @@ TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
 INSTANTIATE_TEST_SUITE_P(, SluiceGate,
                          testing::Values(WayToTheGate{"OnFoot", false, {}}, WayToTheGate{"Riding", true, {}},
                                          WayToTheGate{"RidingOntoTheRingsEdge", true, {1.5f, 0, 0}},
-                                         WayToTheGate{"OnTheRingsEdge", false, {1.25f, 0, 0}}),
+                                         WayToTheGate{"OnTheRingsEdge", false, {1.25f, 0, 0}},
+                                         WayToTheGate{"ByKeysAtEightFramesASecond", false, {}, true, 8}),
                          [](const auto& way) { return way.param.name; });
 
 } // namespace
