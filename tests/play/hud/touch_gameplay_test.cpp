@@ -655,6 +655,86 @@ TEST(TouchGameplay, TheSmithsRefineButtonStandsWhereItStoodOnTheVisitBefore) {
     }
 }
 
+/// The top of the talk window's title on the screen.
+float TitleOfTalk() {
+    return ScreenRectOf("Talk/NpcDialog/TitleBar").Max().y;
+}
+
+// Within one talk every page hangs from the title where the greeting put it, so an entry stands where the finger saw it
+// on the greeting when the talk comes back there: Borrun's offer of Thrice Hammered is taller than his greeting, and
+// taking it leads to his anvil, whose Cancel brings the greeting back; one quick tap at 5 frames a second where "Refine
+// my equipment." stood on the greeting leads to the anvil again. The offer grows at its foot, on a phone and, stepping
+// aside from the hotbar that it grows over, on a screen 1280 wide and a small one; the greeting comes back in its
+// place.
+TEST(TouchGameplay, ATalksEntriesStayUnderTheFingerThroughItsPages) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{960, 540}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        hero.Quests().Clear();
+        CharacterQuest iron = CharacterQuest::Create(IdOf("Iron in the Mud"), 0);
+        iron.isComplete = true;
+        hero.Quests().Add(iron);
+        PassTime(0.5f);
+        StartTalk("Anchorsmith Borrun");
+        const Engine::Rect refine = ScreenRectOf("Refine my equipment.");
+        const float title = TitleOfTalk();
+        const float greeting = ScreenRectOf("Talk/NpcDialog").height;
+        Tap("Thrice Hammered");
+        WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+        PassTime(0.3f);
+        const Engine::Rect offer = ScreenRectOf("Talk/NpcDialog");
+        EXPECT_NEAR(TitleOfTalk(), title, 0.5f) << "the offer moved the title";
+        EXPECT_GE(offer.height, greeting) << "the offer shrank the window";
+        EXPECT_GE(offer.y, 0.0f) << "the offer runs off the screen's foot";
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Accept"))) << "Accept is out of reach";
+        Tap("Accept");
+        WaitUntil([] { return FindText("Refine Item") != nullptr; }, 3);
+        PassTime(0.3f);
+        EXPECT_NEAR(TitleOfTalk(), title, 0.5f) << "the anvil's page moved the title";
+        Tap("Cancel");
+        WaitUntil([] { return FindText("Refine my equipment.") != nullptr; }, 3);
+        PassTime(0.3f);
+        EXPECT_NEAR(TitleOfTalk(), title, 0.5f) << "the greeting came back elsewhere";
+        EXPECT_NEAR(ScreenRectOf("Refine my equipment.").x, refine.x, 0.5f) << "the greeting came back aside";
+        {
+            const SlowFrames slow(5);
+            QuickTap(refine.Center());
+            PassTime(1);
+        }
+        EXPECT_TRUE(FindText("Refine Item")) << "the tap where Refine my equipment. stood met something else";
+        CloseWithTaps({"Talk/NpcDialog"});
+    }
+}
+
+// A page too tall for the room below the title scrolls its passage, and its choices stay under the finger: Nuvela's
+// offer of Supper Hops after the hand-in of the first quest, with the rewards to choose from, hangs from where the
+// hand-in's title stood, its rewards are reached by scrolling, and one quick tap at 5 frames a second on Accept takes
+// the quest.
+TEST(TouchGameplay, APageTallerThanTheRoomBelowItsTitleScrollsAndItsChoicesStayInReach) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    StartTalk("Harbourmistress Nuvela");
+    const float title = TitleOfTalk();
+    Tap("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+    PassTime(0.3f);
+    EXPECT_NEAR(TitleOfTalk(), title, 0.5f) << "the offer moved the title";
+    EXPECT_GE(ScreenRectOf("Talk/NpcDialog").y, 0.0f) << "the offer runs off the screen's foot";
+    Engine::Node& lastReward = *WidgetNamed("Talk/NpcDialog/SelectableItemGrid").Children().back();
+    EXPECT_FALSE(ReachablePoint(lastReward)) << "the offer shows all its rewards without scrolling";
+    ScrollTo(lastReward);
+    EXPECT_TRUE(ReachablePoint(lastReward));
+    const Engine::Rect accept = ScreenRectOf("Accept");
+    {
+        const SlowFrames slow(5);
+        QuickTap(accept.Center());
+        PassTime(1);
+    }
+    EXPECT_GE(IndexOf(hero.Quests(), IdOf("Supper Hops")), 0) << "the tap on Accept met something else";
+}
+
 // A talk window that had to step aside from the hotbar for a tall page opens there again for a short one, so its close
 // button is where the finger saw it: Nuvela's hand-in of the first quest stands beside the bar, and once the next
 // quest is taken her greeting is short; one quick tap at 5 frames a second where the close button was closes it.

@@ -306,9 +306,9 @@ TEST(ButtonsInPlace, EquipStandsInOnePlaceForEveryItemWithAMouse) {
     EquipStandsInOnePlaceForEveryItem(kMouse);
 }
 
-// On a smaller screen the details grow upwards when a coat's possible bonuses are listed, since the touch hotbar lies
-// below them; another item chosen closes the list, and the details come back where they opened, so Equip stands where
-// it stood for the coat.
+// On a smaller screen a coat's possible bonuses listed grow the details with their top where it was, though the touch
+// hotbar lies below them; another item chosen closes the list, and the details stand where they opened, so Equip
+// stands where it stood for the coat.
 TEST(ButtonsInPlace, TheDetailsComeBackWhereTheyOpenedWhenAListCloses) {
     EnterWithTheBagOpen(kFinger);
     Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
@@ -324,7 +324,7 @@ TEST(ButtonsInPlace, TheDetailsComeBackWhereTheyOpenedWhenAListCloses) {
     QuickTap("Bag/Details/Buttons/BonusList");
     WaitUntil([] { return FindWidget("Details/BonusRows") != nullptr; }, 2);
     PassTime(0.6f);
-    ASSERT_GT(TopOf("Bag/Details"), top) << "the list no longer raises the details, so this shows nothing";
+    EXPECT_NEAR(TopOf("Bag/Details"), top, 0.5f) << "the list raised the details";
     QuickTap(ReachableCellOf("Oilcloth Hat", 1));
     WaitUntil([] { return ShowsText("Keeps off the drizzle"); }, 2);
     PassTime(0.6f);

@@ -134,6 +134,8 @@ protected:
         WaitUntil([] { return ShowsText("Choose one of these:"); });
         PassTime(0.3f);
         panel = dialog->uiCharacterQuest;
+        // The talk hangs from the title where the greeting put it, and its passage scrolls to the rewards.
+        ScrollTo(cellOf(3));
         for (const float framesPerSecond : {5.0f, 15.0f}) {
             SCOPED_TRACE(fmt::format("the offer at {} frames a second", framesPerSecond));
             SlowFrames slow(framesPerSecond);
@@ -147,7 +149,7 @@ protected:
             ASSERT_TRUE(detailsShown()) << "a second reward looked at shows nothing";
             EXPECT_TRUE(ShowsText("Pilot Bow"));
             expectBeside(panel->uiRewardItemDialog->GetNode(), cellOf(3));
-            hit(WidgetNamed("NpcDialog/Speech"));
+            hit(WidgetNamed("NpcDialog/WindowTitle"));
             PassTime(0.5f);
             EXPECT_FALSE(detailsShown()) << "the details stay after a hit elsewhere";
         }
@@ -160,6 +162,7 @@ protected:
         FindViews();
         BringSupperHopsToOshka();
         panel = dialog->uiCharacterQuest;
+        ScrollTo(cellOf(1));
 
         const int cutlasses = CountNonEquipItems(Me(), IdOf("Pilot Cutlass"));
         {

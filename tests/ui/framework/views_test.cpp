@@ -333,8 +333,8 @@ TEST_F(Views, AWindowTallerThanTheScreenFitsItAndItsWordsScroll) {
 
 // A window whose content changes while it is open shrinks at its foot, and grows back there, so its close button stays
 // where the player saw it, drawn at its own size or smaller as the touch bag is. Grown beyond the place where it
-// opened, it grows upwards, staying on the screen, and comes down again as it shrinks; the next time it opens it stands
-// in its own place again.
+// opened, it goes on growing at its foot, staying on the screen; past the screen's foot, with nothing that scrolls, it
+// rises as far as it must, and comes down again as it shrinks. The next time it opens it stands in its own place again.
 TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
     Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
     constexpr int kLines = 14;
@@ -367,10 +367,13 @@ TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
             EXPECT_NE(window.WorldRect().height, height) << shown << " lines";
             EXPECT_EQ(closeButton.WorldRect(), close) << shown << " lines";
         }
+        showLines(9);
+        EXPECT_LT(window.WorldRect().y, opened.y);
+        EXPECT_EQ(closeButton.WorldRect(), close);
         showLines(kLines);
         EXPECT_GE(window.WorldRect().y, 0.0f);
         EXPECT_LE(window.WorldRect().Max().y, 400.0f);
-        EXPECT_GT(closeButton.WorldRect().y, close.y);
+        EXPECT_GE(closeButton.WorldRect().y, close.y);
         showLines(5);
         EXPECT_EQ(closeButton.WorldRect(), close) << "it stayed where its growth raised it";
 
@@ -382,6 +385,37 @@ TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
         StepFrames(2);
         EXPECT_EQ(window.WorldRect(), opened) << "it opened where its content's changes left it";
     }
+}
+
+// A window whose words grow past the screen's foot while it is open keeps its title where it was, and its words scroll
+// while its buttons stay in reach.
+TEST_F(Views, AWindowThatGrowsPastTheScreensFootWhileOpenKeepsItsTitleAndScrolls) {
+    Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
+    constexpr int kLines = 30;
+    std::string lines;
+    for (int line = 1; line <= kLines; ++line) {
+        lines +=
+            fmt::format(R"({}{{"name": "Line{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
+                        line == 1 ? "" : ", ", line, line <= 3, line);
+    }
+    Show(R"({"name": "Talk", "template": "screens/common/window", "children": [
+        {"name": "Passage", "components": {"RectTransform": {"grow": 1}, "ScrollView": {"content": "Lines"}},
+         "children": [{"name": "Lines", "components": {"RectTransform": {}, "ColumnLayout": {}}, "children": [)" +
+         lines + R"(]}]},
+        {"name": "Accept", "components": {"Button": {"text": "Accept"}}}]})");
+    StepFrames(2);
+    const auto& window = Get<Engine::RectTransform>("Talk");
+    const Engine::Rect opened = window.WorldRect();
+    for (int line = 4; line <= kLines; ++line) {
+        NodeNamed(fmt::format("Line{}", line)).Activate();
+    }
+    StepFrames(2);
+    EXPECT_EQ(window.WorldRect().Max().y, opened.Max().y);
+    EXPECT_GE(window.WorldRect().y, 0.0f);
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Accept")));
+    EXPECT_FALSE(ReachablePoint(NodeNamed("Line30")));
+    ScrollTo(NodeNamed("Line30"));
+    EXPECT_TRUE(ReachablePoint(NodeNamed("Line30")));
 }
 
 // A window whose height follows its content opens with its top where it opened the time before, with less content

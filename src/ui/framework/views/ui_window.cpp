@@ -107,6 +107,17 @@ Engine::Rect Extent(const Engine::Node& window) {
     return extent;
 }
 
+/// Whether what the window lays out lies within it, as it does unless it was given less height than its content can
+/// give way to.
+bool HoldsItsContent(const Engine::Node& window) {
+    constexpr float kTolerance = 0.5f;
+    const float foot = window.FindComponent<Engine::RectTransform>()->WorldRect().y - kTolerance;
+    return std::ranges::none_of(window.Children(), [foot](const Engine::Node* child) {
+        const auto* rect = child->IsActive() ? child->FindComponent<Engine::RectTransform>() : nullptr;
+        return rect && !rect->IgnoresLayout() && rect->WorldRect().y < foot;
+    });
+}
+
 bool CoversAny(const Engine::Rect& box, const std::vector<Engine::Rect>& others) {
     return std::ranges::any_of(others, [&](const Engine::Rect& other) { return other.Overlaps(box); });
 }
@@ -121,13 +132,13 @@ Engine::Rect Moved(Engine::Rect box, Vector2 move) {
 /// no room beside both, the close buttons come first.
 std::optional<Vector2> MoveOutOfTheWay(const Engine::Rect& box, const std::vector<Engine::Rect>& closeButtons,
                                        const std::vector<Engine::Rect>& controls, const Engine::Rect& bounds,
-                                       float clearance) {
+                                       float clearance, bool isAcrossOnly) {
     std::vector<Engine::Rect> inTheWay = closeButtons;
     inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
-    if (const std::optional<Vector2> clearOfAll = LeastMoveClearOf(box, inTheWay, bounds, clearance)) {
+    if (const std::optional<Vector2> clearOfAll = LeastMoveClearOf(box, inTheWay, bounds, clearance, isAcrossOnly)) {
         return clearOfAll;
     }
-    return LeastMoveClearOf(box, closeButtons, bounds, clearance);
+    return LeastMoveClearOf(box, closeButtons, bounds, clearance, isAcrossOnly);
 }
 
 } // namespace
@@ -148,14 +159,16 @@ std::vector<Engine::Rect> OpenCloseButtons(const Engine::Canvas& canvas, const E
 }
 
 std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& inTheWay,
-                                        const Engine::Rect& bounds, float clearance) {
+                                        const Engine::Rect& bounds, float clearance, bool isAcrossOnly) {
     std::vector<float> across{0.0f};
     std::vector<float> upDown{0.0f};
     for (const Engine::Rect& other : inTheWay) {
         across.push_back(other.Min().x - clearance - box.Max().x);
         across.push_back(other.Max().x + clearance - box.Min().x);
-        upDown.push_back(other.Min().y - clearance - box.Max().y);
-        upDown.push_back(other.Max().y + clearance - box.Min().y);
+        if (!isAcrossOnly) {
+            upDown.push_back(other.Min().y - clearance - box.Max().y);
+            upDown.push_back(other.Max().y + clearance - box.Min().y);
+        }
     }
     std::optional<Vector2> least;
     for (const float x : across) {
@@ -187,6 +200,8 @@ void UIWindow::Close() {
 
 void UIWindow::MoveTo(Vector2 position) {
     _ownPosition.reset();
+    _titleHold.aside = 0.0f;
+    _titleHold.titleRaised = 0.0f;
     if (IsFloating()) {
         KeepInScreenBounds::KeepRectInBounds(Engine::RectTransform::Of(GetNode()), position);
         _wasMoved = true;
@@ -245,7 +260,7 @@ std::vector<Engine::Rect> UIWindow::CloseButtonsInTheWay(const Engine::Canvas& c
     return buttons;
 }
 
-std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas) const {
+std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas, bool isAcrossOnly) const {
     const Engine::Rect box = Extent(GetNode());
     const std::vector<Engine::Rect> buttons = CloseButtonsInTheWay(canvas);
     const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, canvas);
@@ -253,7 +268,7 @@ std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas) const
         return std::nullopt;
     }
     const float scale = GetNode().Parent()->WorldScale().x;
-    return MoveOutOfTheWay(box, buttons, controls, canvas.Rectangle().WorldRect(), kClearance * scale);
+    return MoveOutOfTheWay(box, buttons, controls, canvas.Rectangle().WorldRect(), kClearance * scale, isAcrossOnly);
 }
 
 void UIWindow::KeepOnScreen() {
@@ -323,52 +338,70 @@ float UIWindow::Top() const {
 void UIWindow::KeepTitleInPlace() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Node* parent = GetNode().Parent();
-    const float parentScale = parent ? parent->WorldScale().y : 0.0f;
+    const Vector2 parentScale = parent ? Math::XY(parent->WorldScale()) : Vector2();
+    const float scale = GetNode().WorldScale().y;
+    const Engine::Canvas* canvas = rect.RootCanvas();
+    if (rect.HasFixedLength(1) || parentScale.x == 0.0f || parentScale.y == 0.0f || scale == 0.0f || !canvas) {
+        _titleHold.height.reset();
+        KeepOnScreen();
+        return;
+    }
+    Engine::Canvas::ForceLayout();
     // The height that it takes in the frame after it opened is its own: content that comes a frame late settles there
     // before the player could reach for the window.
-    if (rect.HasFixedLength(1) || parentScale == 0.0f) {
-        _titleHold.height.reset();
+    const std::optional<float> before = _titleHold.height;
+    if (!before) {
+        KeepOnScreen();
+        _titleHold.height = rect.Size().y;
         return;
     }
+    // It hangs from where its title stood before its height changed about its pivot in this frame, or before what it
+    // grew raised it, no taller than the room below that down to the screen's foot: the part of it that scrolls gives
+    // the rest. Content that cannot give way keeps its height, and the window rises as far as it must to stay on the
+    // screen.
+    const float change = (rect.Size().y - *before) * scale;
+    float title = rect.WorldRect().Max().y - (1.0f - rect.Pivot().y) * change;
+    if (change != 0.0f) {
+        _titleHold.cannotGive = false;
+        title -= _titleHold.titleRaised * parentScale.y;
+    }
+    const Engine::Rect screen = canvas->Rectangle().WorldRect();
+    const float screenTallest = std::max(screen.height / scale - 2.0f * kClearance, 0.0f);
+    const float tallest = std::clamp((title - screen.y) / scale, 0.0f, screenTallest);
+    rect.SetMaxSize({rect.MaxSize().x, _titleHold.cannotGive ? screenTallest : tallest});
     Engine::Canvas::ForceLayout();
-    const float height = rect.Size().y;
-    const std::optional<float> before = std::exchange(_titleHold.height, height);
-    if (!before || *before == height) {
-        return;
-    }
-    // On the screen, where it changed about its pivot.
-    const float change = (height - *before) * GetNode().WorldScale().y;
-    const Engine::Rect changed = rect.WorldRect();
-    const float footBefore = changed.y + rect.Pivot().y * change;
-    const float footBelowTitle = changed.Max().y - (1.0f - rect.Pivot().y) * change - changed.height;
-    // It grows at its foot no lower than its foot was or than its foot would be where it opened, for the screen may
-    // hold what is drawn over windows there, such as the weapon bar; beyond that it grows upwards.
-    const float footWhereItOpened = changed.y - _titleHold.moved.y * parentScale;
-    float foot = std::max(footBelowTitle, std::min(footBefore, footWhereItOpened));
-    // Raised by what it grew, it comes down again as it shrinks, as far as where its title stood.
-    const float raised = _titleHold.titleRaised * parentScale;
-    const bool comesDown = change < 0.0f && raised > 0.0f;
-    if (comesDown) {
-        foot = std::max(footBefore, footBelowTitle - raised);
+    if (!_titleHold.cannotGive && tallest < screenTallest && !HoldsItsContent(GetNode())) {
+        _titleHold.cannotGive = true;
+        rect.SetMaxSize({rect.MaxSize().x, screenTallest});
+        Engine::Canvas::ForceLayout();
     }
     const Vector2 start = rect.AnchoredPosition();
-    KeepInScreenBounds::KeepRectInBounds(rect, start + Vector2(0.0f, (foot - changed.y) / parentScale));
-    // Grown over what it kept clear of when it opened, it moves out of the way again as little as it must; come down
-    // over it, it keeps its title where it was instead.
-    if (const Engine::Canvas* canvas = rect.RootCanvas(); canvas && (change > 0.0f || comesDown) && !IsOnShade()) {
+    if (rect.Size().y == *before) {
+        KeepInScreenBounds::KeepRectInBounds(rect, start);
+        return;
+    }
+    // With its title where it hangs from, and back across where it stood before it last stepped aside while open.
+    const float toTitle = (title - rect.WorldRect().Max().y) / parentScale.y;
+    KeepInScreenBounds::KeepRectInBounds(rect, start + Vector2(-_titleHold.aside, toTitle));
+    _titleHold.aside = 0.0f;
+    // Over what it keeps clear of, it steps aside across, keeping its title's height; only where there is no room for
+    // that does it move out of the way as little as it must.
+    if (!IsOnShade()) {
         Engine::Canvas::ForceLayout();
-        if (const std::optional<Vector2> move = MoveToClear(*canvas); move && comesDown) {
-            KeepInScreenBounds::KeepRectInBounds(rect,
-                                                 start + Vector2(0.0f, (footBelowTitle - changed.y) / parentScale));
-        } else if (move) {
-            rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / Math::XY(parent->WorldScale()));
+        std::optional<Vector2> move = MoveToClear(*canvas, true);
+        if (!move) {
+            move = MoveToClear(*canvas, false);
+        }
+        if (move) {
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / parentScale);
+            _titleHold.aside = move->x / parentScale.x;
         }
     }
+    Engine::Canvas::ForceLayout();
+    _titleHold.titleRaised = (rect.WorldRect().Max().y - title) / parentScale.y;
+    _titleHold.height = rect.Size().y;
     _titleHold.moved += rect.AnchoredPosition() - start;
     _titleHold.heldAt = rect.AnchoredPosition();
-    Engine::Canvas::ForceLayout();
-    const float titleBefore = changed.Max().y - (1.0f - rect.Pivot().y) * change;
-    _titleHold.titleRaised += (rect.WorldRect().Max().y - titleBefore) / parentScale;
 }
 
 void UIWindow::BringToFront() {
@@ -389,7 +422,6 @@ void UIWindow::LateUpdate() {
             OpenInItsPlace();
         } else {
             KeepTitleInPlace();
-            KeepOnScreen();
         }
     }
     if (hasJustOpened) {

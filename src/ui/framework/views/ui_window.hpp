@@ -29,9 +29,12 @@ class UISendNavigationSetup;
 /// last moved it, so that its title, its close button and what lies near them are where the player saw them. It grows
 /// from there at its foot, but no lower than its own place would take it, for what is drawn over windows at the
 /// screen's foot; content taller than that raises its top by half of what it adds, as its own place would. Moved off
-/// the screen's edge or a control kept clear of windows, it opens there the next time too. While it is open it shrinks
-/// at its foot, and grows there as far as the place where it opened reaches, so that its title and close button stay
-/// under the finger, unless that would take it off the screen or over what it kept clear of as it opened.
+/// the screen's edge or a control kept clear of windows, it opens there the next time too. While it is open it hangs
+/// from its title, so that its title, its close button and what lies near them stay under the finger: it shrinks at
+/// its foot and grows there as far as the screen's foot, and beyond that the part of it that scrolls gives the rest; a
+/// window with nothing that scrolls rises as far as it must.
+/// Grown over another window's close button or a control kept clear of windows, it steps aside across, and back again
+/// once it no longer lies over them. Raised by what it grew, it comes down again as it shrinks.
 ///
 /// A window that a layout group places keeps its order and cannot be moved.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
@@ -68,8 +71,8 @@ private:
     /// The close buttons of other windows that it keeps clear of, and the window that it hangs beside.
     std::vector<Engine::Rect> CloseButtonsInTheWay(const Engine::Canvas& canvas) const;
     /// The shortest move that takes it, with the panels hanging on it, off the close buttons of other windows and the
-    /// controls kept clear of windows, where the screen has room; none when it covers none of them.
-    std::optional<Vector2> MoveToClear(const Engine::Canvas& canvas) const;
+    /// controls kept clear of windows, where the screen has room, or only across; none when it covers none of them.
+    std::optional<Vector2> MoveToClear(const Engine::Canvas& canvas, bool isAcrossOnly = false) const;
     void KeepOnScreen();
     /// Back in its own place, with its title where it opened the time before where its height follows its content, on
     /// the screen and clear of what it keeps clear of.
@@ -78,9 +81,9 @@ private:
     float Top() const;
     /// Its anchored position across, and its top.
     Vector2 TitlePlace() const;
-    /// Where its height changed since the last frame, moves it so that its top stays where it was, as far as that
-    /// place, the screen and what it keeps clear of allow; when it opens again, it goes back to where it stood before
-    /// those moves, unless it was moved since.
+    /// Keeps its top where it was as its height changes, no taller than the room below its top, on the screen and
+    /// clear of what it keeps clear of; when it opens again, it goes back to where it stood before those moves, unless
+    /// it was moved since.
     void KeepTitleInPlace();
     void ServeGamepad(bool takesSelection);
 
@@ -93,13 +96,16 @@ private:
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
     /// The height in its own units as of the last frame while it is open, and how far it moved to keep its title in
-    /// place since it opened, to the anchored position where those moves left it; and how far above where it stood
-    /// when it opened its title went as the window grew.
+    /// place since it opened, to the anchored position where those moves left it; how far across it stands aside from
+    /// what it grew over, and how far above where it hung its title went, in anchored units; and whether its content,
+    /// since it last changed, cannot give way to the room below its title.
     struct TitleHold {
         std::optional<float> height;
         Vector2 moved;
         Vector2 heldAt;
+        float aside = 0.0f;
         float titleRaised = 0.0f;
+        bool cannotGive = false;
     };
     TitleHold _titleHold;
 };
@@ -109,9 +115,9 @@ private:
 std::vector<Engine::Rect> OpenCloseButtons(const Engine::Canvas& canvas, const Engine::Node* within = nullptr);
 
 /// The shortest move after which a box lies within the bounds clear of everything in the way, by this much: up or down
-/// past the edges of each, across them, and those ways together. None when there is no room for it.
+/// past the edges of each, across them, and those ways together, or only across. None when there is no room for it.
 std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vector<Engine::Rect>& inTheWay,
-                                        const Engine::Rect& bounds, float clearance);
+                                        const Engine::Rect& bounds, float clearance, bool isAcrossOnly = false);
 
 /// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
 /// which things are carried from them and which a player taps in a fight.
