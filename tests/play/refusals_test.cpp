@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/scene/scenes.hpp"
@@ -28,6 +29,8 @@
 #include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -852,6 +855,81 @@ TEST(AttackInASafeArea, AGuestIsToldWhyAFoeThereCannotBeAttacked) {
     });
     EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
 }
+
+/// What a refusal in a fight reads, in English and in Turkish.
+struct FightWords {
+    const char* language;
+    const char* coolingDown;
+    const char* tooFar;
+};
+
+class RefusalsInAFight : public testing::TestWithParam<std::tuple<FightWords, float>> {};
+
+// Attack held and a skill pressed again and again at a foe out of reach, for several seconds at 5 and 15 frames a
+// second: each refusal is told again with a fresh number, and stands in one row that reads the latest, so the notices
+// never pile up over the middle of the screen where the foes are.
+TEST_P(RefusalsInAFight, EachStandsOnceWithItsLatestNumber) {
+    const auto& [words, framesPerSecond] = GetParam();
+    KeepGameMessages();
+    EnterTown("Warrior");
+    LanguageManager::ChangeLanguage(words.language);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Keelsplitter");
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+    auto& foe =
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(15, 0, 0));
+    PassTime(1);
+    hero.SkillUsages().Add(
+        {.type = SkillUsageType::Skill, .dataId = IdOf("Keelsplitter"), .coolDownRemainsDuration = 9.5f});
+    const SlowFrames slow(framesPerSecond);
+    std::vector<std::string> lastWait;
+    std::vector<std::string> lastDistance;
+    int told = 0;
+    const auto takeTold = [&] {
+        for (auto args = WasTold(UIFormatKeys::UI_FORMAT_SKILL_COOLING_DOWN); args;
+             args = WasTold(UIFormatKeys::UI_FORMAT_SKILL_COOLING_DOWN)) {
+            lastWait = *args;
+            ++told;
+        }
+        for (auto args = WasTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH); args;
+             args = WasTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH)) {
+            lastDistance = *args;
+            ++told;
+        }
+    };
+    for (int round = 0; round < 5; ++round) {
+        // The foe comes and goes a step, as one does in a fight.
+        foe.Teleport(hero.Position() + Vector3(round % 2 == 0 ? 15.0f : 14.0f, 0, 0), Math::kIdentity, false);
+        HoldKey(KeyCode::F);
+        PassTime(0.4f);
+        QuickPress(KeyCode::Digit1);
+        PassTime(0.3f);
+        ReleaseKey(KeyCode::F);
+        PassTime(0.3f);
+        takeTold();
+        ASSERT_FALSE(lastWait.empty()) << "round " << round;
+        ASSERT_FALSE(lastDistance.empty()) << "round " << round;
+        const std::string wait = Shown::Format(words.coolingDown, lastWait.front());
+        const std::string distance = Shown::Format(words.tooFar, lastDistance.at(1));
+        const std::vector<std::string> shown = ToastsShown();
+        SCOPED_TRACE(fmt::format("round {}: {}", round, fmt::join(shown, " | ")));
+        EXPECT_EQ(std::ranges::count(shown, wait), 1);
+        EXPECT_EQ(std::ranges::count(shown, distance), 1);
+        EXPECT_EQ(shown.size(), 2u);
+    }
+    EXPECT_GE(told, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, RefusalsInAFight,
+    testing::Combine(testing::Values(FightWords{"ENG", "Skill is cooling down: ready in {0} s.",
+                                                "Dab Waddler is {0} m away; you need to be within 10 m."},
+                                     FightWords{"TR", "Beceri henüz hazır değil: {0} sn sonra hazır.",
+                                                "Paytak Pisi {0} m uzakta; aranızda en çok 10 m olmalı."}),
+                     testing::Values(5.0f, 15.0f)),
+    [](const auto& info) {
+        return fmt::format("{}_{}FramesASecond", std::get<0>(info.param).language, std::get<1>(info.param));
+    });
 
 } // namespace
 } // namespace Fenwyr

@@ -3,7 +3,6 @@
 #include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "core/text/ui_text_keys.hpp"
-#include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
@@ -23,6 +22,10 @@ namespace {
 
 /// Experience, gold and currency notes stay so long, whatever `visibleDuration` says.
 constexpr float kInfoChatDuration = 10.0f;
+
+/// The most toasts that stand in the stack at once. It hangs from the top of the screen, and four rows, each of two
+/// lines at most, end well above the middle, where the fight goes on; a fifth lets the stalest go.
+constexpr std::size_t kMostToastsStacked = 4;
 
 /// Why the player was carried off to another map, and how a round of the siege ended. They come just after the
 /// arrival, while the map is still loading in and its banner takes the eye, or in the thick of a fight, so they stay
@@ -86,6 +89,10 @@ std::string MapTitleOf(const std::string& id) {
     return map ? map->Title() : id;
 }
 
+TextWrapper* LabelOf(Engine::Node& toast) {
+    return toast.ChildCount() > 0 ? toast.Child(0).FindComponent<TextWrapper>() : nullptr;
+}
+
 constexpr Color kExpColor{0, 1, 1, 1};
 constexpr Color kGoldColor{1, 1, 1, 1};
 constexpr Color kItemColor{0, 1, 0, 1};
@@ -110,8 +117,13 @@ TextWrapper* UIGameMessageHandler::AddMessageInfoChat(const Engine::Node& prefab
     return AddToast(prefab, messageChatInfoContainer, kInfoChatDuration, show, std::move(icon));
 }
 
-TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::Node* container, float lifetime,
-                                            bool show, std::shared_ptr<Engine::Sprite> icon) {
+TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::Node* container,
+                                            std::optional<float> lifetime, bool show,
+                                            std::shared_ptr<Engine::Sprite> icon) {
+    const bool isStacked = container && container == messageContainer.Get();
+    if (isStacked) {
+        MakeRoomInTheStack();
+    }
     Engine::Node& toast = Engine::Instantiate(prefab, {.parent = container ? container : &GetNode(), .active = false});
     toast.SetLocalScale(Vector3(1));
     toast.SetLocalRotation(Math::kIdentity);
@@ -127,18 +139,24 @@ TextWrapper* UIGameMessageHandler::AddToast(const Engine::Node& prefab, Engine::
         }
     }
     toast.Activate();
-    Engine::Destroy(toast, lifetime);
-    return toast.ChildCount() > 0 ? toast.Child(0).FindComponent<TextWrapper>() : nullptr;
+    if (lifetime) {
+        Engine::Destroy(toast, *lifetime);
+    }
+    if (isStacked) {
+        _stack.push_back({.toast = toast});
+    }
+    return LabelOf(toast);
 }
 
 void UIGameMessageHandler::OnReceiveGameMessage(UITextKeys message) {
-    ShowMessage(message, {}, LanguageManager::GetText(message), IsError(message),
+    ShowMessage({.key = message}, LanguageManager::GetText(message), IsError(message),
                 std::ranges::count(kMessagesStayingLong, message) > 0);
 }
 
 void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
                                                          const std::vector<std::string>& arguments) {
     const NoticeTraits traits = TraitsOf(format);
+    NoticeKind kind{.format = format};
     std::vector<std::string> shown;
     shown.reserve(arguments.size());
     for (const std::string& argument : arguments) {
@@ -152,27 +170,41 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
         } else {
             // The host writes its numbers in the fixed marks, whatever its own language; the player reads them in his.
             shown.push_back(Shown::Remarked(argument));
+            // A distance or a wait told again with a new number tells nothing new; another word filled in does.
+            if (Engine::Text::RemarkNumber(argument, Shown::Marks())) {
+                continue;
+            }
         }
+        kind.subject.push_back(argument);
     }
     const std::vector<Engine::Text::Argument> filled(shown.begin(), shown.end());
-    const std::string text = Shown::FormatList(LanguageManager::GetText(format), filled);
-    ShowMessage(UITextKeys::NONE, text, text, false, traits.staysLong);
+    ShowMessage(kind, Shown::FormatList(LanguageManager::GetText(format), filled), false, traits.staysLong);
 }
 
-void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text,
-                                       bool isError, bool staysLong) {
+void UIGameMessageHandler::ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong) {
     if (!messagePrefab) {
         return;
     }
-    const float now = Engine::Time::UnscaledTime();
-    if (key == _lastMessage && filledIn == _lastFilledIn && now - _lastMessagedTime < visibleDuration) {
+    const float lifetime = staysLong ? kInfoChatDuration : visibleDuration;
+    const auto told = std::ranges::find_if(_stack, [&](const StackedToast& stacked) {
+        return stacked.kind == kind && stacked.toast && !stacked.toast->IsDoomed();
+    });
+    if (told != _stack.end()) {
+        UI::SetText(LabelOf(*told->toast), text);
+        EndAfter(*told, lifetime);
+        // Told again, it is the freshest, whatever its place on the screen.
+        std::rotate(told, told + 1, _stack.end());
         return;
     }
-    _lastMessage = key;
-    _lastFilledIn = filledIn;
-    _lastMessagedTime = now;
+    // Without a stack to find the toast in again, it ends as a note does.
+    const bool isStacked = messageContainer;
     TextWrapper* label =
-        AddToast(*messagePrefab, messageContainer, staysLong ? kInfoChatDuration : visibleDuration, false, nullptr);
+        AddToast(*messagePrefab, messageContainer, isStacked ? std::nullopt : std::optional(lifetime), false, nullptr);
+    if (isStacked) {
+        StackedToast& stacked = _stack.back();
+        stacked.kind = kind;
+        EndAfter(stacked, lifetime);
+    }
     if (!label) {
         return;
     }
@@ -180,6 +212,24 @@ void UIGameMessageHandler::ShowMessage(UITextKeys key, const std::string& filled
         label->SetColor(errorMessageColor);
     }
     label->SetText(text);
+}
+
+void UIGameMessageHandler::EndAfter(StackedToast& stacked, float lifetime) {
+    stacked.ending.Stop();
+    stacked.ending = After(lifetime, [toast = stacked.toast] { Engine::Destroy(toast.Get()); });
+}
+
+void UIGameMessageHandler::MakeRoomInTheStack() {
+    std::erase_if(_stack, [](const StackedToast& stacked) {
+        return !stacked.toast || stacked.toast->IsDoomed() || !stacked.toast->IsActiveSelf();
+    });
+    while (_stack.size() >= kMostToastsStacked) {
+        StackedToast& stalest = _stack.front();
+        stalest.ending.Stop();
+        stalest.toast->Deactivate();
+        Engine::Destroy(stalest.toast.Get());
+        _stack.erase(_stack.begin());
+    }
 }
 
 void UIGameMessageHandler::OnNotifyRewardExp(RewardGivenType /*givenType*/, int exp) {

@@ -5,10 +5,12 @@
 #include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/math/math.hpp"
+#include "engine/base/tasks/task.hpp"
 #include "engine/scene/component.hpp"
 #include "ui/framework/wrappers.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +36,11 @@ public:
     NodeRef rewardItemPrefab;
     NodeRef rewardCurrencyPrefab;
     Color errorMessageColor{1, 0, 0, 1};
-    /// Holds the message toasts and the item notes.
+    /// Holds the message toasts and the item notes, the latest few of them: one more lets the stalest go.
     NodeRef messageContainer;
     /// Holds the experience, gold and currency notes.
     NodeRef messageChatInfoContainer;
-    /// How long a message stays; the same message is not repeated meanwhile.
+    /// How long a message stays; the same message told again meanwhile rewrites it and starts its time again.
     float visibleDuration = 3.0f;
     std::shared_ptr<Engine::Sprite> expIcon;
     std::shared_ptr<Engine::Sprite> yangIcon;
@@ -60,22 +62,38 @@ public:
     void OnNotifyRewardCurrency(RewardGivenType givenType, int dataId, int amount);
 
 private:
+    /// What a notice tells, its numbers aside: its key, or its format and the names and words filled into it. A notice
+    /// that tells the same as one still shown takes that one's place.
+    struct NoticeKind {
+        UITextKeys key = UITextKeys::NONE;
+        UIFormatKeys format = UIFormatKeys::UI_CUSTOM;
+        std::vector<std::string> subject;
+        bool operator==(const NoticeKind&) const = default;
+    };
+
+    /// A toast in `messageContainer`. Only the notices of `ShowMessage` have a kind and a timer of their own; item
+    /// notes and the notes that others add end as `AddMessage` schedules.
+    struct StackedToast {
+        NodeRef toast;
+        std::optional<NoticeKind> kind;
+        Engine::Timer ending;
+    };
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    /// A message toast, in the error colour when asked, that stays as long as the reward notes when asked. The same
-    /// key, or for a filled-in notice the same words, is not repeated while it is still shown.
-    void ShowMessage(UITextKeys key, const std::string& filledIn, const std::string& text, bool isError,
-                     bool staysLong);
-    TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, float lifetime, bool show,
+    /// A message toast, in the error colour when asked, that stays as long as the reward notes when asked. A notice of
+    /// a kind already shown rewrites that toast where it stands and starts its time again.
+    void ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong);
+    TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, std::optional<float> lifetime, bool show,
                           std::shared_ptr<Engine::Sprite> icon);
+    /// Drops what has gone from `_stack`, then lets the stalest toasts go until there is room for one more.
+    void MakeRoomInTheStack();
+    void EndAfter(StackedToast& stacked, float lifetime);
 
-    /// The last message shown, so that the same one is not repeated while it is still on screen: its key, or the words
-    /// of a filled-in notice.
-    UITextKeys _lastMessage = UITextKeys::NONE;
-    std::string _lastFilledIn;
-    float _lastMessagedTime = 0;
+    /// The stalest first: the one added or told again longest ago.
+    std::vector<StackedToast> _stack;
 };
 
 } // namespace Fenwyr

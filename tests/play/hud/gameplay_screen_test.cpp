@@ -104,6 +104,43 @@ TEST(GameplayScreen, NoticesOverAWindowLetThePointerThrough) {
     EXPECT_GT(overWindows, 0) << "no window lies under the notices";
 }
 
+// However many notices come at once, the stack keeps the middle of the screen clear, where the fight goes on: it holds
+// the latest four, each of them long enough to wrap, on a desktop window, an old tablet and a phone.
+TEST(GameplayScreen, NoticesThatComeTogetherLeaveTheMiddleOfTheScreenClear) {
+    EnterTown("Warrior");
+    const std::string broth = Engine::Text::ToString(IdOf("Kelp Broth"));
+    const std::pair<UIFormatKeys, std::vector<std::string>> notices[] = {
+        {UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, {broth, "50"}},
+        {UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, {broth, "30"}},
+        {UIFormatKeys::UI_FORMAT_PET_FALLEN, {"1800"}},
+        {UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, {"Cockle Hopper", "112", "100"}},
+        {UIFormatKeys::UI_FORMAT_WAY_SHOWN, {"Harbourmistress Nuvela", "40"}},
+        {UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, {"Sluice Clanker", "15", "10"}},
+        {UIFormatKeys::UI_FORMAT_SKILL_COOLING_DOWN, {"3"}},
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        for (const auto& [format, arguments] : notices) {
+            ClientGenericActions::ClientReceiveGameMessage(format, arguments);
+        }
+        PassTime(0.2f);
+        SavePicture(fmt::format("gameplay_notices_together_{}", width));
+        Engine::Node& messages = *Engine::Scenes::Find<UIGameMessageHandler>()->messageContainer;
+        int shown = 0;
+        for (Engine::Node* toast : messages.Children()) {
+            if (toast->IsActive()) {
+                ++shown;
+                // Screen heights run upwards.
+                EXPECT_GT(Engine::RectTransform::Of(*toast).WorldRect().y, 0.5f * Engine::Screen::Height());
+            }
+        }
+        EXPECT_EQ(shown, 4);
+        PassTime(3.5f);
+    }
+}
+
 TEST(GameplayScreen, SelectingSomebodyShowsTheirPlateAtTheTop) {
     EnterTown("Warrior");
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});

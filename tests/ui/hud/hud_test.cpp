@@ -65,7 +65,9 @@ protected:
     int ChildrenOf(std::string_view name) const { return NodeNamed(name).ChildCount(); }
 };
 
-TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
+// A notice told again while it is shown is rewritten where it stands, with its new numbers, and stays its whole time
+// from then; others stack below it, and the stack lets the stalest go to keep four rows.
+TEST_F(Hud, ANoticeToldAgainTakesThePlaceOfTheOneShown) {
     Show(
         R"({"name": "Toasts", "components": {"UIGameMessageHandler": {"messagePrefab": "Toast", "messageContainer": "Box",
                 "messageChatInfoContainer": "Notes", "visibleDuration": 3, "errorMessageColor": "#FF0000"}},
@@ -73,21 +75,46 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
                           {"name": "Toast", "active": false, "children": [{"name": "Text", "components": {"Label": {}}},
                                                                           {"name": "Icon", "components": {"Image": {}}}]}]})");
     using Key = UITextKeys;
+    using Format = UIFormatKeys;
+    const auto rows = [&] {
+        std::vector<std::string> texts;
+        for (Engine::Node* toast : NodeNamed("Box").Children()) {
+            if (toast->IsActive()) {
+                texts.push_back(toast->Child(0).FindComponent<TextWrapper>()->GetText());
+            }
+        }
+        return texts;
+    };
+    const std::string gold = LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_GOLD);
+    const std::string items = LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_ITEMS);
     // Two refusals that share their words are still two keys, each shown.
+    ASSERT_EQ(items, LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_SOCKET_ENCHANER));
     for (const Key key :
          {Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_LABEL_SUCCESS,
           Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_ITEMS, Key::UI_ERROR_NOT_ENOUGH_SOCKET_ENCHANER}) {
         ClientGenericActions::ClientReceiveGameMessage(key);
+        StepFrames(1);
     }
-    StepFrames(1);
-    ASSERT_EQ(ChildrenOf("Box"), 5);
-    ASSERT_EQ(LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_ITEMS),
-              LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_SOCKET_ENCHANER));
+    EXPECT_EQ(rows(), (std::vector<std::string>{gold, LanguageManager::GetText(Key::UI_LABEL_SUCCESS), items, items}));
     const auto& first = *NodeNamed("Box").Child(0).Child(0).FindComponent<TextWrapper>();
     const auto& second = *NodeNamed("Box").Child(1).Child(0).FindComponent<TextWrapper>();
     EXPECT_EQ(first.GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_NE(second.GetColor(), (Color{1, 0, 0, 1}));
     EXPECT_FALSE(NodeNamed("Box").Child(0).Child(1).IsActive());
+
+    // A distance told again with another number rewrites its row; another foe's is a row of its own. The fifth row
+    // lets the stalest go, the success told once; the gold, told since, stays.
+    ClientGenericActions::ClientReceiveGameMessage(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"Dab Waddler", "15", "10"});
+    StepFrames(1);
+    ClientGenericActions::ClientReceiveGameMessage(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"Dab Waddler", "14", "10"});
+    StepFrames(1);
+    const std::string dab14 = "Dab Waddler is 14 m away; you need to be within 10 m.";
+    EXPECT_EQ(rows(), (std::vector<std::string>{gold, items, items, dab14}));
+    ClientGenericActions::ClientReceiveGameMessage(Key::UI_ERROR_NOT_ENOUGH_GOLD);
+    ClientGenericActions::ClientReceiveGameMessage(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"Sluice Clanker", "12", "10"});
+    StepFrames(1);
+    EXPECT_EQ(rows(), (std::vector<std::string>{gold, items, dab14,
+                                                "Sluice Clanker is 12 m away; you need to be within 10 m."}));
 
     ClientGenericActions::NotifyRewardGold(RewardGivenType::KillMonster, 1500);
     ClientGenericActions::NotifyRewardItem(RewardGivenType::KillMonster, 123456789, 1);
@@ -95,7 +122,12 @@ TEST_F(Hud, AToastIsNotRepeatedWhileTheSameOneIsShown) {
     ASSERT_EQ(ChildrenOf("Notes"), 1);
     EXPECT_EQ(NodeNamed("Notes").Child(0).Child(0).FindComponent<TextWrapper>()->GetText(), "1,500 Gold");
 
-    PassTime(3.1f);
+    // Told again, a notice stays its whole time from then.
+    PassTime(2);
+    ClientGenericActions::ClientReceiveGameMessage(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"Dab Waddler", "13", "10"});
+    PassTime(2);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Dab Waddler is 13 m away; you need to be within 10 m."}));
+    PassTime(1.1f);
     EXPECT_EQ(ChildrenOf("Box"), 0);
     ClientGenericActions::ClientReceiveGameMessage(Key::UI_ERROR_NOT_ENOUGH_GOLD);
     StepFrames(1);
@@ -120,16 +152,19 @@ TEST_F(Hud, ANoticesNumbersFollowTheLanguageAndItsNamesStayAsWritten) {
         {Format::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, "2,000"},
         {Format::UI_FORMAT_GUILD_WAR_ROUND_WON, "1.5"},
     };
+    // Each is read as it comes, since the stack keeps only the latest few.
+    std::vector<std::string> shown;
+    const auto tell = [&](Format format, const std::vector<std::string>& arguments) {
+        ClientGenericActions::ClientReceiveGameMessage(format, arguments);
+        StepFrames(1);
+        const Engine::Node& box = NodeNamed("Box");
+        shown.push_back(box.Child(box.ChildCount() - 1).Child(0).FindComponent<TextWrapper>()->GetText());
+    };
     for (const auto& [format, argument] : notices) {
-        ClientGenericActions::ClientReceiveGameMessage(format, {argument});
+        tell(format, {argument});
     }
     // A heap of gold is titled with its amount, as it reads above the heap.
-    ClientGenericActions::ClientReceiveGameMessage(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"2.000", "1,004", "3"});
-    StepFrames(1);
-    std::vector<std::string> shown;
-    for (int index = 0; index < ChildrenOf("Box"); ++index) {
-        shown.push_back(NodeNamed("Box").Child(index).Child(0).FindComponent<TextWrapper>()->GetText());
-    }
+    tell(Format::UI_FORMAT_TOO_FAR_TO_REACH, {"2.000", "1,004", "3"});
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "Evcil hayvanın düştü. Çantanda dinleniyor; onu 1.800 sn sonra yeniden çağırabilirsin.",
                          "Oyuncu avını 0,50 saat sonra kapatabilirsin",
