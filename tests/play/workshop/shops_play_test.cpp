@@ -147,6 +147,21 @@ const AmountTyping kAmountTypings[] = {
          TypeOnKeys("10", 2);
          ClickOnArrival("InputDialog/Confirm");
      }},
+    // The box opens with its default chosen; a click into it first does not keep that default in front of the typing.
+    {"ClickedIntoThenTyped",
+     [] {
+         ClickOnArrival("InputDialog/Input");
+         TypeOnKeys("10", 1);
+         ClickOnArrival("InputDialog/Confirm");
+     }},
+    // Once the player has typed, a click places the caret for editing as in any field.
+    {"TypedThenClickedAndTypedOn",
+     [] {
+         TypeOnKeys("1", 1);
+         ClickOnArrival("InputDialog/Input");
+         TypeOnKeys("0", 1);
+         ClickOnArrival("InputDialog/Confirm");
+     }},
 };
 
 void PrintTo(const AmountTyping& typing, std::ostream* out) {
