@@ -471,7 +471,14 @@ TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) 
     Click(BagCellOf("Kelp Broth"));
     PassTime(0.2f);
     const std::string shown = TextIn("Shops/BulkSell/Total");
+    // Said as what the stacks bring, so that it is not read as the gold the player has.
+    EXPECT_TRUE(ShowsText("The chosen stacks sell for:"));
     SavePicture("play_bulk_sell");
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.2f);
+    EXPECT_TRUE(ShowsText("Seçilen yığınların getireceği:"));
+    SavePicture("play_bulk_sell_TR");
+    LanguageManager::ChangeLanguage("ENG");
     const int gold = Me().Gold();
     Click("Shops/BulkSell/SellAll");
     WaitUntil([] { return Held("Kelp Broth") == 0; });
