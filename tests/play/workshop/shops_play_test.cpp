@@ -1,5 +1,6 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
@@ -82,6 +83,33 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     PassTime(2);
     EXPECT_EQ(Me().UserCash(), 58);
     EXPECT_EQ(Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer"), afterFirst);
+}
+
+/// Where a widget lies on the screen.
+Engine::Rect Box(std::string_view path) {
+    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
+}
+
+// A box that waits for its day says so in a line of its own; "Open for cash" stays where it stood for that box, and a
+// quick click there opens the box chosen now.
+TEST(ShopsPlay, OpenStaysWhereItStoodForTheBoxChosenBefore) {
+    EnterTown("Warrior");
+    Me().SetUserCash(100);
+    PassTime(0.5f);
+    PressKey(Engine::KeyCode::Y);
+    WaitUntil([] { return ShowsText("Cash: 100"); });
+    Click(RowNamed("Gacha/Boxes", "Morning Haul"));
+    Click("Gacha/OpenForCash");
+    WaitUntil([] { return ShowsText("Cash: 98"); });
+    Click("Rewarding/Close");
+    ASSERT_TRUE(FindWidget("Gacha/Box/Locked"));
+    SlowFrames slow(15);
+    const Engine::Rect open = Box("Gacha/OpenForCash");
+    ClickOnArrival(RowNamed("Gacha/Boxes", "Lucky Net"));
+    PassTime(0.6f);
+    EXPECT_EQ(Box("Gacha/OpenForCash"), open) << "Open for cash moved";
+    ClickOnArrival(open.Center());
+    WaitUntil([] { return Me().UserCash() == 88; }, 3);
 }
 
 // A good in the gear shop says what it does and who may use it, so a Shaman sees that a boathook is not for her.
