@@ -1,6 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/mail_handlers.hpp"
@@ -249,6 +250,24 @@ TEST_F(MailViews, ALetterChosenWhileAClaimOrADeleteIsOutIsReadOnceItIsAnswered) 
     ASSERT_TRUE(Letter().Mail());
     EXPECT_EQ(Letter().Mail()->Id, "m1");
     EXPECT_TRUE(ShowsText("Gold: 20"));
+}
+
+// A letter with gold shows the gold and Take, one without says nothing is attached; Delete stays where it stood for
+// the letter read before, and a click there deletes the letter read now.
+TEST_F(MailViews, DeleteStaysWhereItStoodForTheLetterReadBefore) {
+    server->mails.push_back(MakeLetter("m3", "A long letter about the harbour dues that are owed for the winter"));
+    Open();
+    const Engine::Rect before = WidgetNamed("Letter/Delete").FindComponent<Engine::RectTransform>()->WorldRect();
+    Click("A long letter about the harbour dues that are owed for the winter");
+    server->AnswerAll();
+    StepFrames(1);
+    ASSERT_EQ(Letter().Mail()->Id, "m3");
+    EXPECT_EQ(WidgetNamed("Letter/Delete").FindComponent<Engine::RectTransform>()->WorldRect(), before);
+    ClickOnArrival(before.Center());
+    server->AnswerAll();
+    server->AnswerAll();
+    EXPECT_EQ(server->Find("m3"), nullptr);
+    EXPECT_NE(server->Find("m1"), nullptr);
 }
 
 TEST_F(MailViews, DeletingClosesAtOnceAndARefusalKeepsTheLetter) {
