@@ -1,6 +1,5 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_event.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
@@ -85,11 +84,6 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     EXPECT_EQ(Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer"), afterFirst);
 }
 
-/// Where a widget lies on the screen.
-Engine::Rect Box(std::string_view path) {
-    return WidgetNamed(path).FindComponent<Engine::RectTransform>()->WorldRect();
-}
-
 // A box that waits for its day says so in a line of its own; "Open for cash" stays where it stood for that box, and a
 // quick click there opens the box chosen now.
 TEST(ShopsPlay, OpenStaysWhereItStoodForTheBoxChosenBefore) {
@@ -104,10 +98,10 @@ TEST(ShopsPlay, OpenStaysWhereItStoodForTheBoxChosenBefore) {
     Click("Rewarding/Close");
     ASSERT_TRUE(FindWidget("Gacha/Box/Locked"));
     SlowFrames slow(15);
-    const Engine::Rect open = Box("Gacha/OpenForCash");
+    const Engine::Rect open = ScreenRectOf("Gacha/OpenForCash");
     ClickOnArrival(RowNamed("Gacha/Boxes", "Lucky Net"));
     PassTime(0.6f);
-    EXPECT_EQ(Box("Gacha/OpenForCash"), open) << "Open for cash moved";
+    EXPECT_EQ(ScreenRectOf("Gacha/OpenForCash"), open) << "Open for cash moved";
     ClickOnArrival(open.Center());
     WaitUntil([] { return Me().UserCash() == 88; }, 3);
 }

@@ -622,11 +622,10 @@ TEST(WorkshopPlay, ABenchsButtonStaysWhereItStoodForTheRecipeChosenBefore) {
         SlowFrames slow(framesPerSecond);
         PassTime(0.6f);
         ASSERT_TRUE(ShowsText(window.firstRecipe)) << "the first recipe is chosen as the window opens";
-        const Engine::Rect before = WidgetNamed(window.button).FindComponent<Engine::RectTransform>()->WorldRect();
+        const Engine::Rect before = ScreenRectOf(window.button);
         ClickOnArrival(RowWith(window.list, window.secondRecipe));
         PassTime(0.6f);
-        EXPECT_EQ(WidgetNamed(window.button).FindComponent<Engine::RectTransform>()->WorldRect(), before)
-            << window.button << " moved";
+        EXPECT_EQ(ScreenRectOf(window.button), before) << window.button << " moved";
         ClickOnArrival(before.Center());
         WaitUntil(window.done, 3);
         PressKey(Engine::KeyCode::Escape);

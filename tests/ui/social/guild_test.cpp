@@ -489,10 +489,9 @@ TEST_F(GuildPanels, AskToJoinStaysWhereItStoodForTheGuildChosenBefore) {
     Click("Find a guild");
     guilds->AnswerAll();
     Click("Mudlarks");
-    const Engine::Rect before =
-        WidgetNamed("GuildDetails/AskToJoin").FindComponent<Engine::RectTransform>()->WorldRect();
+    const Engine::Rect before = ScreenRectOf("GuildDetails/AskToJoin");
     Click("The Brotherhood of the Long Low Tide");
-    EXPECT_EQ(WidgetNamed("GuildDetails/AskToJoin").FindComponent<Engine::RectTransform>()->WorldRect(), before);
+    EXPECT_EQ(ScreenRectOf("GuildDetails/AskToJoin"), before);
     ClickOnArrival(before.Center());
     dialogs->SayYes();
     guilds->AnswerAll();

@@ -1,7 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/scene/node.hpp"
-#include "engine/widgets/rect_transform.hpp"
 #include "game/front/global_dialogs.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/mail_handlers.hpp"
@@ -257,12 +256,12 @@ TEST_F(MailViews, ALetterChosenWhileAClaimOrADeleteIsOutIsReadOnceItIsAnswered) 
 TEST_F(MailViews, DeleteStaysWhereItStoodForTheLetterReadBefore) {
     server->mails.push_back(MakeLetter("m3", "A long letter about the harbour dues that are owed for the winter"));
     Open();
-    const Engine::Rect before = WidgetNamed("Letter/Delete").FindComponent<Engine::RectTransform>()->WorldRect();
+    const Engine::Rect before = ScreenRectOf("Letter/Delete");
     Click("A long letter about the harbour dues that are owed for the winter");
     server->AnswerAll();
     StepFrames(1);
     ASSERT_EQ(Letter().Mail()->Id, "m3");
-    EXPECT_EQ(WidgetNamed("Letter/Delete").FindComponent<Engine::RectTransform>()->WorldRect(), before);
+    EXPECT_EQ(ScreenRectOf("Letter/Delete"), before);
     ClickOnArrival(before.Center());
     server->AnswerAll();
     server->AnswerAll();
