@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/screen.hpp"
@@ -83,6 +84,49 @@ TEST(ButtonsInPlace, RaiseClickedTwiceAtOnePlaceRaisesTwice) {
         ExpectStill("SkillDetails/Actions/Raise", raise);
         ClickOnArrival(raise.Center());
         WaitUntil([&] { return LevelOf(skill) == 2; }, 3);
+    }
+}
+
+// The town shows no level or battle power, the shoals both, and a player short of the level is told why; "Travel
+// there" stands where it stood for the map chosen before, and a click there travels to the map chosen now.
+TEST(ButtonsInPlace, TravelThereStaysWhereItStoodForTheMapChosenBefore) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    PressKey(Engine::KeyCode::F2);
+    WaitUntil([] { return FindWidget("Teleport/Go") != nullptr; }, 2);
+    Click("Drykeel");
+    PassTime(0.3f);
+    const Engine::Rect go = Box("Teleport/Go");
+    Click("Wrackweed Shoals");
+    PassTime(0.3f);
+    ASSERT_TRUE(ShowsText("You need level 2 to travel there; you are level 1."));
+    ExpectStill("Teleport/Go", go);
+    LanguageManager::ChangeLanguage("TR");
+    Click("Drykeel");
+    Click("Wrackweed Shoals");
+    PassTime(0.3f);
+    ASSERT_TRUE(ShowsText("Oraya gitmek için 2. seviye gerekir; sen 1. seviyedesin."));
+    SavePicture("travel_there_in_place_TR");
+    ExpectStill("Teleport/Go", go);
+    LanguageManager::ChangeLanguage("ENG");
+    hero.SetLevel(2);
+    const std::pair<const char*, const char*> kTrips[] = {{"Drykeel", "Wrackweed Shoals"},
+                                                          {"Wrackweed Shoals", "Drykeel"}};
+    for (std::size_t trip = 0; trip < std::size(kTrips); ++trip) {
+        const auto& [before, after] = kTrips[trip];
+        SCOPED_TRACE(fmt::format("to {} at {} frames a second", after, kFramesPerSecond[trip]));
+        if (!FindWidget("Teleport/Go")) {
+            PressKey(Engine::KeyCode::F2);
+            WaitUntil([] { return FindWidget("Teleport/Go") != nullptr; }, 2);
+        }
+        SlowFrames slow(kFramesPerSecond[trip]);
+        ClickOnArrival(before);
+        PassTime(0.6f);
+        const Engine::Rect there = Box("Teleport/Go");
+        ClickOnArrival(after);
+        PassTime(0.6f);
+        ExpectStill("Teleport/Go", there);
+        ClickOnArrival(there.Center());
+        ArriveIn(after);
     }
 }
 

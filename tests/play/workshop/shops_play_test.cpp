@@ -84,6 +84,28 @@ TEST(ShopsPlay, ACashOfferArrivesInTheBagAndTheDailyBoxOpensOnce) {
     EXPECT_EQ(Held("Flotsam Crate") + Held("Sun Elixir") + Held("Soggy Chart") + Held("Knotlore Primer"), afterFirst);
 }
 
+// A box that waits for its day says so in a line of its own; "Open for cash" stays where it stood for that box, and a
+// quick click there opens the box chosen now.
+TEST(ShopsPlay, OpenStaysWhereItStoodForTheBoxChosenBefore) {
+    EnterTown("Warrior");
+    Me().SetUserCash(100);
+    PassTime(0.5f);
+    PressKey(Engine::KeyCode::Y);
+    WaitUntil([] { return ShowsText("Cash: 100"); });
+    Click(RowNamed("Gacha/Boxes", "Morning Haul"));
+    Click("Gacha/OpenForCash");
+    WaitUntil([] { return ShowsText("Cash: 98"); });
+    Click("Rewarding/Close");
+    ASSERT_TRUE(FindWidget("Gacha/Box/Locked"));
+    SlowFrames slow(15);
+    const Engine::Rect open = ScreenRectOf("Gacha/OpenForCash");
+    ClickOnArrival(RowNamed("Gacha/Boxes", "Lucky Net"));
+    PassTime(0.6f);
+    EXPECT_EQ(ScreenRectOf("Gacha/OpenForCash"), open) << "Open for cash moved";
+    ClickOnArrival(open.Center());
+    WaitUntil([] { return Me().UserCash() == 88; }, 3);
+}
+
 // A good in the gear shop says what it does and who may use it, so a Shaman sees that a boathook is not for her.
 TEST(ShopsPlay, TheGearShopNamesTheClassThatAWeaponIsFor) {
     EnterTown("Shaman");
@@ -145,6 +167,21 @@ const AmountTyping kAmountTypings[] = {
      [] {
          ClickOnArrival("NpcDialog/Buy");
          TypeOnKeys("10", 2);
+         ClickOnArrival("InputDialog/Confirm");
+     }},
+    // The box opens with its default chosen; a click into it first does not keep that default in front of the typing.
+    {"ClickedIntoThenTyped",
+     [] {
+         ClickOnArrival("InputDialog/Input");
+         TypeOnKeys("10", 1);
+         ClickOnArrival("InputDialog/Confirm");
+     }},
+    // Once the player has typed, a click places the caret for editing as in any field.
+    {"TypedThenClickedAndTypedOn",
+     [] {
+         TypeOnKeys("1", 1);
+         ClickOnArrival("InputDialog/Input");
+         TypeOnKeys("0", 1);
          ClickOnArrival("InputDialog/Confirm");
      }},
 };

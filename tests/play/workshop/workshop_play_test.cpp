@@ -6,6 +6,7 @@
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_crafting_component.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -471,7 +472,14 @@ TEST(WorkshopPlay, AtPimsasTwentyBrothsAreBoughtAndTheRestSoldForTheTotalShown) 
     Click(BagCellOf("Kelp Broth"));
     PassTime(0.2f);
     const std::string shown = TextIn("Shops/BulkSell/Total");
+    // Said as what the stacks bring, so that it is not read as the gold the player has.
+    EXPECT_TRUE(ShowsText("The chosen stacks sell for:"));
     SavePicture("play_bulk_sell");
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.2f);
+    EXPECT_TRUE(ShowsText("Seçilen yığınların getireceği:"));
+    SavePicture("play_bulk_sell_TR");
+    LanguageManager::ChangeLanguage("ENG");
     const int gold = Me().Gold();
     Click("Shops/BulkSell/SellAll");
     WaitUntil([] { return Held("Kelp Broth") == 0; });
@@ -559,6 +567,70 @@ TEST(WorkshopPlay, APlainBenchShowsItsRecipeAndCraftsItAtOnce) {
     Click("Workshop/Crafts/Body/Details/CraftButton");
     WaitUntil([] { return Held("Caulker's Pitch") == 1; });
     EXPECT_EQ(Held("Driftwood"), 1);
+}
+
+/// A bench's window, with two recipes whose details differ in height, and the button that makes the chosen one.
+struct BenchWindow {
+    const char* name;
+    /// Opens the window, which chooses the first recipe.
+    std::function<void()> open;
+    const char* list;
+    const char* firstRecipe;
+    const char* secondRecipe;
+    const char* button;
+    /// Whether the button has made or queued the second recipe.
+    std::function<bool()> done;
+};
+
+// Choosing another recipe brings other needs and another price into the details; the button that makes it stays where
+// it stood, and a quick click there makes the recipe chosen now.
+TEST(WorkshopPlay, ABenchsButtonStaysWhereItStoodForTheRecipeChosenBefore) {
+    Engine::Content::AddFile("templates/test_bench.json", R"({"components": {"NetworkIdentity": {}, "BoxCollider": {},
+      "WorkbenchEntity": {"maxHp": 10, "itemCrafts": [
+        {"craftingChance": 1, "requireItems": [{"item": "Driftwood", "amount": 1}], "craftingItem": {
+          "type": "ItemRandomByWeightTable", "randomItems": {"item": "Kelp Broth", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}},
+        {"craftingChance": 0.5, "requireItems": [{"item": "Driftwood", "amount": 1}, {"item": "Bilge Iron", "amount": 1},
+          {"item": "Raw Fish", "amount": 1}], "craftingItem": {
+          "type": "ItemRandomByWeightTable", "randomItems": {"item": "Caulker's Pitch", "minAmount": 1, "maxAmount": 1, "randomWeight": 1}}}]}}})");
+    EnterTown("Warrior");
+    // A host without a database cannot write the crafting into the player log.
+    ExpectedErrors unlogged("no database client");
+    QueuedWorkbenchEntity* riggers = nullptr;
+    const BenchWindow kWindows[] = {
+        {"a plain bench",
+         [] {
+             auto& bench =
+                 Spawn<WorkbenchEntity>("templates/test_bench", Me().Position() + Me().GetNode().Forward() * 2.0f);
+             bench.SetCurrentHp(bench.MaxHp());
+             PassTime(0.5f);
+             PressKey(Engine::KeyCode::E);
+             PassTime(0.5f);
+         },
+         "Workshop/Crafts", "Kelp Broth", "Caulker's Pitch", "Workshop/Crafts/Body/Details/CraftButton",
+         [] { return Held("Raw Fish") == 1; }},
+        {"Rigger's Bench", [&] { riggers = &UseRiggersBench(); }, "Workshop/CraftingQueue/FormulaList", "Barbed Arrow",
+         "Caulker's Pitch", "Workshop/CraftingQueue/Append", [&] { return riggers->QueueItems().Count() == 1; }},
+    };
+    for (std::size_t index = 0; index < std::size(kWindows); ++index) {
+        const BenchWindow& window = kWindows[index];
+        const float framesPerSecond = index == 0 ? 5.0f : 15.0f;
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", window.name, framesPerSecond));
+        Give(Me(), "Driftwood", 8);
+        Give(Me(), "Bilge Iron", 2);
+        Give(Me(), "Raw Fish", 2);
+        window.open();
+        SlowFrames slow(framesPerSecond);
+        PassTime(0.6f);
+        ASSERT_TRUE(ShowsText(window.firstRecipe)) << "the first recipe is chosen as the window opens";
+        const Engine::Rect before = ScreenRectOf(window.button);
+        ClickOnArrival(RowWith(window.list, window.secondRecipe));
+        PassTime(0.6f);
+        EXPECT_EQ(ScreenRectOf(window.button), before) << window.button << " moved";
+        ClickOnArrival(before.Center());
+        WaitUntil(window.done, 3);
+        PressKey(Engine::KeyCode::Escape);
+        PassTime(0.5f);
+    }
 }
 
 // The use key by a bench that the player has built opens its window; a bench in ruins opens nothing.

@@ -3,6 +3,7 @@
 #include "engine/widgets/controls/input_field.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/insignia.hpp"
 #include "game/definitions/social_system_setting.hpp"
@@ -465,6 +466,36 @@ TEST_F(GuildPanels, TheGuildSearchStartsEmptyAndShowsWhatItFinds) {
     search.OnClickRefresh();
     guilds->AnswerAll();
     EXPECT_TRUE(search.listEmptyObject->IsActive());
+}
+
+// A guild with a longer name and message takes more lines in the details; "Ask to join" stays where it stood for the
+// guild chosen before, and a click there asks the guild chosen now.
+TEST_F(GuildPanels, AskToJoinStaysWhereItStoodForTheGuildChosenBefore) {
+    guilds->answerFindGuilds = [] {
+        ResponseFindGuildsMessage found;
+        found.guilds.push_back({.Id = 9, .GuildName = "Mudlarks", .Level = 3, .CurrentMembers = 4, .MaxMembers = 20});
+        found.guilds.push_back({.Id = 11,
+                                .GuildName = "The Brotherhood of the Long Low Tide",
+                                .Level = 12,
+                                .GuildMessage = "We sail at dawn on every fair day and share what the nets bring in, "
+                                                "so come with a strong back and a sharp knife.",
+                                .AutoAcceptRequests = true,
+                                .CurrentMembers = 18,
+                                .MaxMembers = 20});
+        return found;
+    };
+    panel->Show();
+    PassTime(0.1f);
+    Click("Find a guild");
+    guilds->AnswerAll();
+    Click("Mudlarks");
+    const Engine::Rect before = ScreenRectOf("GuildDetails/AskToJoin");
+    Click("The Brotherhood of the Long Low Tide");
+    EXPECT_EQ(ScreenRectOf("GuildDetails/AskToJoin"), before);
+    ClickOnArrival(before.Center());
+    dialogs->SayYes();
+    guilds->AnswerAll();
+    EXPECT_EQ(guilds->askedSendGuildRequest.guildId, 11);
 }
 
 TEST_F(GuildPanels, FriendsAreNarrowedDownByNameOrIdAndActionsFetchAgain) {

@@ -251,6 +251,24 @@ TEST_F(MailViews, ALetterChosenWhileAClaimOrADeleteIsOutIsReadOnceItIsAnswered) 
     EXPECT_TRUE(ShowsText("Gold: 20"));
 }
 
+// A letter with gold shows the gold and Take, one without says nothing is attached; Delete stays where it stood for
+// the letter read before, and a click there deletes the letter read now.
+TEST_F(MailViews, DeleteStaysWhereItStoodForTheLetterReadBefore) {
+    server->mails.push_back(MakeLetter("m3", "A long letter about the harbour dues that are owed for the winter"));
+    Open();
+    const Engine::Rect before = ScreenRectOf("Letter/Delete");
+    Click("A long letter about the harbour dues that are owed for the winter");
+    server->AnswerAll();
+    StepFrames(1);
+    ASSERT_EQ(Letter().Mail()->Id, "m3");
+    EXPECT_EQ(ScreenRectOf("Letter/Delete"), before);
+    ClickOnArrival(before.Center());
+    server->AnswerAll();
+    server->AnswerAll();
+    EXPECT_EQ(server->Find("m3"), nullptr);
+    EXPECT_NE(server->Find("m1"), nullptr);
+}
+
 TEST_F(MailViews, DeletingClosesAtOnceAndARefusalKeepsTheLetter) {
     Open();
     server->code = AckResponseCode::Error;

@@ -99,7 +99,11 @@ void InputField::OnPointerDown(const PointerEvent& event) {
         const bool extends = _isFocused && (Input::IsHeld(KeyCode::LeftShift) || Input::IsHeld(KeyCode::RightShift));
         const int place = _label->PlaceAt(event.position);
         Focus();
-        _editor.MoveCaret(place, extends);
+        if (_holdsSelection) {
+            _editor.SelectAll();
+        } else {
+            _editor.MoveCaret(place, extends);
+        }
         Show();
     }
 }
@@ -197,6 +201,9 @@ void InputField::Assign(std::string_view text, bool raisesEvent) {
 }
 
 void InputField::Press(const Keystroke& stroke) {
+    if (!IsModifier(stroke.key)) {
+        _holdsSelection = false;
+    }
     switch (stroke.key) {
     case KeyCode::None:
         Type(stroke.text);

@@ -53,6 +53,9 @@ public:
     void Focus();
     /// Ends the typing. The field stays selected.
     void Unfocus();
+    /// Until the player next presses a key in the field, a click on it selects all of its text instead of placing the
+    /// caret, so that what is typed first replaces a value the field was given to be typed over.
+    void SetHoldsSelectionUntilTyped(bool holds) { _holdsSelection = holds; }
     /// Types what this frame brought now, for a field that got the keyboard after the selected widget had its turn: a
     /// window that opens on a key must not leave the letters that came with that key to the game. With a key given,
     /// only what came after that key's first press in this frame, which stays the game's. A field types each frame's
@@ -93,6 +96,7 @@ private:
 
     TextEditor _editor;
     bool _isFocused = false;
+    bool _holdsSelection = false;
     /// The frame whose keys the field typed last.
     std::int64_t _typedFrame = -1;
     Ref<EditableLabel> _label;

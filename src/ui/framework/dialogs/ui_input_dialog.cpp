@@ -96,6 +96,9 @@ void UIInputDialog::ShowNumber(NumberInputDialog<Number> request, Engine::InputC
     bounds = {request.minAmount, request.maxAmount, request.mostAmount ? request.mostAmount : request.maxAmount};
     PrepareField(Engine::Text::ToString(request.defaultAmount), contentType, 0, request.placeholder);
     ShowAmountControls(true, bounds.most.has_value());
+    if (uiInputField) {
+        uiInputField->SetHoldsSelectionUntilTyped(true);
+    }
     if (InputFieldWrapper* field = uiInputField) {
         _validator = field->onValueChanged.Add(this, validate);
     }
@@ -112,6 +115,8 @@ void UIInputDialog::PrepareField(std::string_view text, Engine::InputContentType
     if (!uiInputField) {
         return;
     }
+    // A text is edited where the player clicks; a number shown is typed over (see `ShowNumber`).
+    uiInputField->SetHoldsSelectionUntilTyped(false);
     // The earlier request's bounds and limit must not touch the new default.
     uiInputField->onValueChanged.Remove(std::exchange(_validator, {}));
     uiInputField->SetContentType(contentType);
@@ -225,6 +230,7 @@ void UIInputDialog::TakeMostAmount(const AmountBounds<Number>& bounds) {
 void UIInputDialog::SetAmountText(const std::string& text, bool startsNewAmount) {
     if (uiInputField) {
         uiInputField->SetText(text);
+        uiInputField->SetHoldsSelectionUntilTyped(startsNewAmount);
     }
     _startsNewAmount = startsNewAmount;
 }

@@ -64,6 +64,7 @@ public:
     void OnClickIncrease();
     void OnClickMaxAmount();
     /// The first digit after the number was shown or stepped starts a new number; later ones are written after it.
+    /// Keys do likewise: until the player types, a click into the field leaves the number shown chosen whole.
     void OnClickDigit(int digit);
     /// Takes the last character away.
     void OnClickErase();
