@@ -175,7 +175,7 @@ void UICreateAuction::OnClickAddItem() {
     MessageDialog dialog{
         .title = LanguageManager::GetText("UI_SELL_ITEM", "UI_SELL_ITEM"),
         .description =
-            LanguageManager::GetText("UI_AUCTION_SELL_QUESTION", "Eşyayı eklemek istiyor musun ? -> ") + item->Title(),
+            LanguageManager::GetText("UI_AUCTION_SELL_QUESTION", "Do you want to put this item up for auction? -> ") + item->Title(),
         .showButtonOkay = false,
         .showButtonYes = true,
         .showButtonNo = true};
