@@ -12,6 +12,7 @@
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "net/client/item_answer_wait.hpp"
 #include "records/extensions/lookup_extensions.hpp"
+#include "ui/items/equipment/ui_equip_items.hpp"
 
 #include <algorithm>
 
@@ -217,9 +218,7 @@ void BasePlayerCharacterController::UseGuildSkill(const std::string& id) const {
 }
 
 void BasePlayerCharacterController::SwitchToNextWeaponSet() const {
-    const auto nextSet = static_cast<std::uint8_t>(Character().EquipWeaponSet() + 1);
-    GameInstance::ClientInventoryHandlers->RequestSwitchEquipWeaponSet(
-        {.equipWeaponSet = nextSet}, ClientInventoryActions::ResponseSwitchEquipWeaponSet);
+    RequestSwitchEquipWeaponSet(static_cast<std::uint8_t>(Character().EquipWeaponSet() + 1));
 }
 
 bool BasePlayerCharacterController::HasEmptyMagazine() const {

@@ -3,6 +3,7 @@
 #include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
@@ -770,6 +771,36 @@ INSTANTIATE_TEST_SUITE_P(Each, Refusals, testing::Combine(testing::ValuesIn(kRef
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
+
+// A tap on Use beside the portal to the Sluice, soon after walking into it told the player that his level keeps him
+// out, tells it again for as long as any refusal stays: the one notice that both gave lasts from the tap on, and the
+// tap is not left with the last moment of the walk's notice. In both languages, at 5 and 12 frames a second.
+TEST(PortalRefusals, UseTappedSoonAfterWalkingInTellsTheLevelAgainForTheWholeWhile) {
+    const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally("ENG", 3, Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    Me().SetLevel(8);
+    PassTime(4);
+    const Vector3 facing = gate.GetNode().Forward();
+    for (const auto& [language, refusal] : {std::pair{"ENG", "Ninefold Sluice opens at level 18; you are level 8."},
+                                            std::pair{"TR", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."}}) {
+        LanguageManager::ChangeLanguage(language);
+        for (const float framesPerSecond : {5.0f, 12.0f}) {
+            SCOPED_TRACE(::testing::Message() << language << " at " << framesPerSecond << " frames a second");
+            const SlowFrames slow(framesPerSecond);
+            const auto timesShown = [text = std::string(refusal)] { return std::ranges::count(ToastsShown(), text); };
+            // Walks in, is told, and steps back out.
+            Me().Teleport(gate.Position(), Math::LookRotation(-facing), false);
+            WaitUntil([&] { return timesShown() > 0; }, 3);
+            Me().Teleport(gate.Position() + facing * 2.0f, Math::LookRotation(-facing), false);
+            PassTime(2.4f);
+            ASSERT_TRUE(FindWidget("Actions/Use") && FindWidget("Actions/Use")->IsActive());
+            QuickTap("Actions/Use");
+            PassTime(2);
+            EXPECT_EQ(timesShown(), 1) << "the tap's answer went with the walk's notice";
+            PassTime(4);
+        }
+    }
+}
 
 // Attack held on a foe that stands in a safe area says why once for each press, not in every frame it is held, and
 // strikes nothing.

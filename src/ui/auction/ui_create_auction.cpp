@@ -172,13 +172,13 @@ void UICreateAuction::OnClickAddItem() {
     if (!item || item->restrictDealing || !dialogs) {
         return;
     }
-    MessageDialog dialog{
-        .title = LanguageManager::GetText("UI_SELL_ITEM", "UI_SELL_ITEM"),
-        .description =
-            LanguageManager::GetText("UI_AUCTION_SELL_QUESTION", "Eşyayı eklemek istiyor musun ? -> ") + item->Title(),
-        .showButtonOkay = false,
-        .showButtonYes = true,
-        .showButtonNo = true};
+    MessageDialog dialog{.title = LanguageManager::GetText("UI_SELL_ITEM", "UI_SELL_ITEM"),
+                         .description = LanguageManager::GetText("UI_AUCTION_SELL_QUESTION",
+                                                                 "Do you want to put this item up for auction? -> ") +
+                                        item->Title(),
+                         .showButtonOkay = false,
+                         .showButtonYes = true,
+                         .showButtonNo = true};
     // The answer lists the stack that the question was about, wherever it lies by then.
     dialog.onClickYes = [self = Engine::Ref<UICreateAuction>(this), asked = uiItem->GetCharacterItem().id] {
         if (self) {

@@ -72,6 +72,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_FOE_IN_SAFE_AREA, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL, .mapArgument = 0},
+    {.format = UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS, .leadingNames = 2},
 };
 
 NoticeTraits TraitsOf(UIFormatKeys format) {

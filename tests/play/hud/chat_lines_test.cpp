@@ -1,6 +1,10 @@
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/widgets/controls/input_field.hpp"
+#include "engine/widgets/graphics/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
@@ -100,6 +104,28 @@ TEST(ChatLines, APhonesPlayerSendsEachLineByTapsAlone) {
             }
             ++level;
         }
+    }
+}
+
+// The field that a tap opens on a phone shows its whole hint of the channels, in either language, at the narrowest of
+// the touch screen's shapes, where the send button takes a part of the field's row.
+TEST(ChatLines, AnOpenedFieldOnAPhoneShowsItsWholeHint) {
+    constexpr float kCaretRoom = 4.0f;
+    EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    PassTime(1);
+    const SlowFrames slow(5);
+    QuickTap("Tap to talk");
+    PassTime(0.3f);
+    const auto* field = WidgetNamed("Chat/Entry").FindComponent<Engine::InputField>();
+    ASSERT_TRUE(field);
+    for (const char* language : {"ENG", "TR"}) {
+        LanguageManager::ChangeLanguage(language);
+        PassTime(0.3f);
+        Engine::Label& hint = const_cast<Engine::InputField*>(field)->Placeholder();
+        const float room = hint.GetNode().FindComponent<Engine::RectTransform>()->LocalRect().width;
+        // The caret stands at the start of the empty field, before the hint.
+        EXPECT_LE(hint.ContentWidth() + kCaretRoom, room) << language << ": " << hint.PlainText();
     }
 }
 

@@ -475,8 +475,8 @@ TEST(ClicksOnTheWorld, AClickOnAFoeBeyondTheReachOfAClickSaysWhy) {
     TravelTo(kShoals, kOpenShoals);
     PassTime(5);
     for (const auto& [language, title, reaches] :
-         {std::tuple{"ENG", "Cockle Hopper is ", " m off; a click reaches 100 m. Come nearer."},
-          std::tuple{"TR", "", " m ötede; tıklama en çok 100 m erişir. Daha yakına gel."}}) {
+         {std::tuple{"ENG", "Cockle Hopper is ", " m off; you can choose what is within 100 m. Come nearer."},
+          std::tuple{"TR", "", " m ötede; en çok 100 m ötedekini seçebilirsin. Daha yakına gel."}}) {
         LanguageManager::ChangeLanguage(language);
         for (const float framesPerSecond : {5.0f, 15.0f}) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", language, framesPerSecond));

@@ -40,7 +40,7 @@ TEST(PlainWords, TheEventOfTheDayIsAnnouncedInTurkish) {
     StartStarterGame();
     LanguageManager::ChangeLanguage("TR");
     PlayAlone(NewDeckhand("Warrior"));
-    WaitUntil([] { return ShowsText("Zengin Damarlar etkinliği aktif edildi !"); }, 5);
+    WaitUntil([] { return ShowsText("Zengin Damarlar etkinliği başladı!"); }, 5);
     SavePicture("plain_words_event_tr");
 }
 

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -107,6 +108,22 @@ std::string NamedKey(std::string_view text) {
     return {};
 }
 
+/// The first word that names the mouse or its clicks, such as "right-click" or "fareyle sağ tıkla"; empty when there is
+/// none.
+std::string NamedMouse(std::string_view text) {
+    static constexpr std::array kMouseWords{"mouse", "fare", "fareyle", "fareyi", "fareye", "farenin", "farenle"};
+    static constexpr std::array kClickStems{"click", "tıkla"};
+    for (const std::string_view word : Words(text)) {
+        std::string lower(word);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (std::ranges::find(kMouseWords, lower) != kMouseWords.end() ||
+            std::ranges::any_of(kClickStems, [&lower](std::string_view stem) { return lower.starts_with(stem); })) {
+            return std::string(word);
+        }
+    }
+    return {};
+}
+
 /// Every text that the story's data, the language tables and the touch screen show, in the current language, each
 /// with where it comes from.
 std::vector<std::pair<std::string, std::string>> TextsOfATouchPlayer() {
@@ -143,6 +160,10 @@ std::vector<std::pair<std::string, std::string>> TextsOfATouchPlayer() {
         }
     }
     for (const auto& [key, text] : LanguageManager::Texts()) {
+        // The mouse's own setting, which the touch screen does not show.
+        if (key == "UI_TITLE_MOUSE_SENSITIVE") {
+            continue;
+        }
         add("text " + key, text);
     }
     // The key hints belong to the desktop's screen; the touch screen keeps them hidden.
@@ -162,16 +183,20 @@ std::vector<std::pair<std::string, std::string>> TextsOfATouchPlayer() {
     return texts;
 }
 
-// A touch player has no keys: no passage of the story, no item or skill, no message and no label of the touch screen
-// names one, in either language. They name the window or the button instead, which the desktop's key hints tie to
-// their keys.
-TEST(StoryWords, NoTextThatATouchPlayerIsShownNamesAKey) {
+// A touch player has no keys and no mouse: no passage of the story, no item or skill, no message and no label of the
+// touch screen (a window's foot too) names a key or a click, in either language. They name the window or the button
+// instead, which the desktop's key hints tie to their keys, and the touch screen tells its own taps.
+TEST(StoryWords, NoTextThatATouchPlayerIsShownNamesAKeyOrTheMouse) {
     EXPECT_EQ(NamedKey("Each level brings stat points too: press C and raise them."), "C");
     EXPECT_EQ(NamedKey("C’ye bas, sınıfına uyanı yükselt."), "C");
     EXPECT_EQ(NamedKey("F10: leave · Enter: chat"), "F10");
     EXPECT_EQ(NamedKey("Konuşmak için Enter'a bas"), "Enter");
     EXPECT_EQ(NamedKey("A-Z, 0-9 and _ only. Enter amount of item. O bir oyuncu. N/A"), "");
     EXPECT_EQ(NamedKey("E"), "");
+    EXPECT_EQ(NamedMouse("or tap a slot (with a mouse, right-click it)"), "mouse");
+    EXPECT_EQ(NamedMouse("ya da bir yuvaya dokun (fareyle sağ tıkla)"), "fareyle");
+    EXPECT_EQ(NamedMouse("Right-Click a slot"), "Click");
+    EXPECT_EQ(NamedMouse("Farewell. Tap an empty slot, or hold a full one."), "");
 
     EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
@@ -180,6 +205,7 @@ TEST(StoryWords, NoTextThatATouchPlayerIsShownNamesAKey) {
         PassTime(0.2f);
         for (const auto& [from, text] : TextsOfATouchPlayer()) {
             EXPECT_EQ(NamedKey(text), "") << language << ", " << from << ": " << text;
+            EXPECT_EQ(NamedMouse(text), "") << language << ", " << from << ": " << text;
         }
     }
 }

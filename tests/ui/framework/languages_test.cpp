@@ -57,6 +57,23 @@ TEST_F(Languages, BothHaveEveryKeyWithTheSamePlaceholders) {
     }
 }
 
+// Neither language puts a space before "!", "?", ":" or ";", in a table or in a text built into the program.
+TEST_F(Languages, NoTextPutsASpaceBeforeAMark) {
+    const auto expectNoSpaceBeforeAMark = [](const std::string& from, const std::string& text) {
+        for (const char mark : {'!', '?', ':', ';'}) {
+            EXPECT_FALSE(Engine::Text::Contains(text, std::string{' ', mark})) << from << ": " << text;
+        }
+    };
+    for (const char* language : {"ENG", "TR"}) {
+        for (const auto& [key, text] : *LanguageManager::Languages().at(language)) {
+            expectNoSpaceBeforeAMark(std::string(language) + " " + key, text);
+        }
+    }
+    for (const auto& [key, builtIn] : DefaultLocale::Texts()) {
+        expectNoSpaceBeforeAMark("built in " + key, builtIn);
+    }
+}
+
 // Each kind of number is written one way in each language, whichever screen writes it; what goes into a save, to a
 // peer or into a log keeps the fixed marks in both.
 TEST_F(Languages, NumbersFollowTheLanguageAndStoredOnesKeepTheirForm) {

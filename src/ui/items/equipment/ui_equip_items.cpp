@@ -7,6 +7,7 @@
 #include "gamedata/items/equipment/equipment_types.hpp"
 #include "gamedata/items/item_extensions.hpp"
 #include "gamedata/items/item_interfaces.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -33,6 +34,32 @@ void SelectQuietly(UICharacterItem& slot, UICharacterItem* dialog) {
     slot.SelectByManager();
     if (dialog) {
         dialog->dontShowComparingEquipments = dontCompare;
+    }
+}
+
+/// Tells the player which weapon set is now in his hands, numbered from 1 as the equipment window numbers them, and the
+/// titles of its weapons. The sets do not change with a switch, so they are read as this side has them.
+void TellWeaponSet(std::uint8_t set) {
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    if (!player) {
+        return;
+    }
+    const auto& sets = player->SelectableWeaponSets();
+    std::vector<std::string> titles;
+    if (sets.HasIndex(set)) {
+        for (const CharacterItem* hand : {&sets[set].rightHand, &sets[set].leftHand}) {
+            const BaseItem* item = hand->GetEquipmentItem() ? hand->GetItem() : nullptr;
+            if (item) {
+                titles.push_back(item->Title());
+            }
+        }
+    }
+    const std::string number = std::to_string(set + 1);
+    if (titles.empty()) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_WEAPON_SET_EMPTY, {number});
+    } else {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS,
+                                                       {number, Engine::Text::Join(titles, ", ")});
     }
 }
 
@@ -220,10 +247,18 @@ void UIEquipItems::OnDialogHide() {
 }
 
 void RequestSwitchEquipWeaponSet(std::uint8_t equipWeaponSet) {
-    if (GameInstance::ClientInventoryHandlers) {
-        GameInstance::ClientInventoryHandlers->RequestSwitchEquipWeaponSet(
-            {equipWeaponSet}, ClientInventoryActions::ResponseSwitchEquipWeaponSet);
+    if (!GameInstance::ClientInventoryHandlers) {
+        return;
     }
+    const std::uint8_t set = equipWeaponSet < GameInstance::Singleton()->maxEquipWeaponSet ? equipWeaponSet : 0;
+    GameInstance::ClientInventoryHandlers->RequestSwitchEquipWeaponSet(
+        {equipWeaponSet}, [set](const ResponseContext& context, AckResponseCode code,
+                                const ResponseSwitchEquipWeaponSetMessage& response) {
+            ClientInventoryActions::ResponseSwitchEquipWeaponSet(context, code, response);
+            if (code == AckResponseCode::Success) {
+                TellWeaponSet(set);
+            }
+        });
 }
 
 void UIWeaponSet::Describe(Engine::Fields& fields) {

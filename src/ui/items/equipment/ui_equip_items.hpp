@@ -147,7 +147,8 @@ private:
     bool _updatingActivatingObjects = false;
 };
 
-/// Asks the server to make another weapon set the active one.
+/// Asks the server to make another weapon set the active one; once it has, tells the player which set is in his hands
+/// and what it holds, or that it is empty. A set past the last is taken as the first, as the server takes it.
 void RequestSwitchEquipWeaponSet(std::uint8_t equipWeaponSet);
 
 } // namespace Fenwyr
