@@ -45,6 +45,9 @@ float SeeThroughGround(const Ray& ray) {
     return kGroundDrawnBelowItsSolid / std::max(-ray.direction.y, kFlattest);
 }
 
+/// How near the solid of a stall or a store its keeper stands: at its counter or its door.
+constexpr float kKeeperStandsWithin = 1.0f;
+
 /// A solid that takes no part in play: neither ground nor anything of an entity.
 bool IsScenery(const Engine::RaycastHit& hit) {
     return !dynamic_cast<const Engine::TerrainCollider*>(hit.collider) &&
@@ -168,6 +171,24 @@ std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camer
         }
     }
     return marks;
+}
+
+/// The NPCs who keep the scenery whose solid this is, such as a smith at the counter of his stall, nearest first.
+std::vector<NpcEntity*> KeepersOf(const Engine::Collider& scenery) {
+    std::vector<std::pair<float, NpcEntity*>> keepers;
+    for (NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>()) {
+        const Vector3 feet = npc->Position();
+        const float away = Math::Distance(Math::XZ(scenery.ClosestPoint(feet)), Math::XZ(feet));
+        if (away <= kKeeperStandsWithin) {
+            keepers.emplace_back(away, npc);
+        }
+    }
+    std::ranges::sort(keepers, {}, &std::pair<float, NpcEntity*>::first);
+    std::vector<NpcEntity*> nearestFirst;
+    for (const auto& [away, npc] : keepers) {
+        nearestFirst.push_back(npc);
+    }
+    return nearestFirst;
 }
 
 } // namespace
@@ -344,6 +365,15 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
             return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(drawn.action)};
         }
         return {.entity = drawn.entity, .action = drawn.action};
+    }
+    // A stall or a store is its keeper's, and a click on it, with nothing drawn nearer along the ray, is meant for him:
+    // as a step onto its solid, it would go nowhere.
+    if (scenery) {
+        for (NpcEntity* keeper : KeepersOf(*scenery->collider)) {
+            if (const std::optional<TargetActionType> action = ActionOfClickOn(*keeper)) {
+                return {.entity = keeper, .action = *action};
+            }
+        }
     }
     // The pick reaches only so far, and the view shows farther: a click on something drawn beyond, with nothing
     // nearer to take it, says why it does nothing.

@@ -2,7 +2,10 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -37,16 +40,20 @@ using namespace Testing;
 constexpr float kSlowestFramesPerSecond = 5.0f;
 constexpr float kFastestFramesPerSecond = 15.0f;
 
-/// Moves the player, and with it the camera that follows, until the entity's middle is seen at this point.
-void StandSoThatItIsSeenAt(const BaseGameEntity& entity, Vector2 point) {
+/// Moves the player, and with it the camera that follows, until a point of the world is seen at this point.
+void StandSoThatItIsSeenAt(const Vector3& there, Vector2 point) {
     for (int step = 0; step < 5; ++step) {
         const Engine::Ray ray = Controller().GameplayCamera()->ScreenPointToRay(point);
-        const Vector3 middle = entity.FindComponent<Engine::Collider>()->GetBounds().center;
-        const Vector3 seen = ray.PointAt((middle.y - ray.origin.y) / ray.direction.y);
-        Me().Teleport(Me().Position() + Vector3(middle.x - seen.x, 0, middle.z - seen.z), Me().GetNode().Rotation(),
+        const Vector3 seen = ray.PointAt((there.y - ray.origin.y) / ray.direction.y);
+        Me().Teleport(Me().Position() + Vector3(there.x - seen.x, 0, there.z - seen.z), Me().GetNode().Rotation(),
                       false);
         PassTime(0.5f);
     }
+}
+
+/// The same for the entity's middle.
+void StandSoThatItIsSeenAt(const BaseGameEntity& entity, Vector2 point) {
+    StandSoThatItIsSeenAt(entity.FindComponent<Engine::Collider>()->GetBounds().center, point);
 }
 
 /// A point beside a panel: shares of its width from its left, and screen pixels beyond its lower edge (negative) or
@@ -269,9 +276,9 @@ TEST(TapsOnTheWorld, AFingerAnywhereOnTheSticksDiscWalks) {
     }
 }
 
-/// Puts this process's player in the shoals with Supper Hops ready to hand in, so that Mudguide Oshka wears her yellow
-/// question mark, and gives that mark.
-Engine::Node& OshkasMarkOfATaskDone() {
+/// In the town, hands in the first quest and takes Supper Hops from Harbourmistress Nuvela, which the quest tracker
+/// then shows; gives the quest.
+const Quest& TakeSupperHops() {
     NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
     StandBy(nuvela);
     Me().NpcAction().CallCmdNpcActivate(nuvela.GetObjectId());
@@ -281,6 +288,13 @@ Engine::Node& OshkasMarkOfATaskDone() {
     Click("Accept");
     const Quest& hops = *GameInstance::Quests.ValueOr(IdOf("Supper Hops"));
     WaitUntil([&] { return hops.FindRecord(Me()) != nullptr; });
+    return hops;
+}
+
+/// Puts this process's player in the shoals with Supper Hops ready to hand in, so that Mudguide Oshka wears her yellow
+/// question mark, and gives that mark.
+Engine::Node& OshkasMarkOfATaskDone() {
+    const Quest& hops = TakeSupperHops();
     TravelTo("Wrackweed Shoals");
     CharacterQuest hunt = *hops.FindRecord(Me());
     hunt.AddKillMonster(IdOf("Cockle Hopper"), 5);
@@ -330,6 +344,80 @@ TEST(TapsOnTheWorld, AClickOnAnNpcsQuestMarkTalksToHer) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     EnterTown("Warrior");
     TalkByHerMark({"a click on arrival", ClickOnArrival}, "Gameplay/HotkeyBar");
+}
+
+/// The box round what is drawn of an entity's figure.
+Bounds DrawnFigure(const BaseGameEntity& entity) {
+    std::optional<Bounds> drawn;
+    for (const Engine::Renderer* renderer : entity.GetNode().FindAllInChildren<Engine::Renderer>()) {
+        if (dynamic_cast<const Engine::MeshRenderer*>(renderer) ||
+            dynamic_cast<const Engine::SkinnedMeshRenderer*>(renderer)) {
+            drawn ? drawn->Encapsulate(renderer->WorldBounds()) : void(drawn = renderer->WorldBounds());
+        }
+    }
+    return drawn.value();
+}
+
+/// Anchorsmith Borrun's stall stands at the right of the screen, behind the quest tracker, seen from the square's side
+/// of it, and the hand goes on the stall, where the tracker's task line lies over it and on its roof above the tracker,
+/// at 5 and at 15 frames a second, each time beside his figure: each time he talks.
+void TalkByHisStall(const Hand& hand) {
+    TakeSupperHops();
+    if (IsTalking()) {
+        hand.tap("NpcDialog/Close");
+        PassTime(0.5f);
+    }
+    const NpcEntity& borrun = NpcNamed("Anchorsmith Borrun");
+    const Engine::Collider& stall = *Landmark("Smiths Stall").FindComponent<Engine::Collider>();
+    const Bounds box = stall.GetBounds();
+    const Vector2 onTheTaskLine = MiddleOf("QuestTracker/Line");
+    const Vector2 aboveTheTracker = Beside{"Gameplay/QuestTracker", 0.6f, 40}.Point();
+    struct Place {
+        const char* name;
+        Vector3 there;
+        Vector2 seenAt;
+    };
+    for (const Place& place : {Place{"on the task line", box.center, onTheTaskLine},
+                               Place{"on the roof", box.center + Vector3(0, box.extents.y, 0), aboveTheTracker}}) {
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("{} {} at {} frames a second", hand.name, place.name, framesPerSecond));
+            const Vector3 away = Math::AngleAxis(-60.0f, Vector3(0, 1, 0)) * borrun.GetNode().Forward();
+            Me().StopMove();
+            Me().Teleport(borrun.Position() + away * 10.0f, Math::LookRotation(-away), false);
+            CameraRig().yRotation = glm::degrees(std::atan2(-away.x, -away.z));
+            StandSoThatItIsSeenAt(place.there, place.seenAt);
+            const Engine::Ray ray = Controller().GameplayCamera()->ScreenPointToRay(place.seenAt);
+            const std::optional<Engine::RaycastHit> met =
+                Engine::Physics::Raycast(ray, 100, GameInstance::Singleton()->GetTargetLayerMask());
+            ASSERT_TRUE(met && met->collider == &stall) << "the stall is not what the hand meets";
+            ASSERT_FALSE(DrawnFigure(borrun).Raycast(ray)) << "the hand is on his figure";
+            SlowFrames slow(framesPerSecond);
+            hand.tap(place.seenAt);
+            if (!HoldsWithin(IsTalking, 10)) {
+                ADD_FAILURE() << "no talk; the character stands " << glm::distance(Me().Position(), borrun.Position())
+                              << " m from him";
+                continue;
+            }
+            hand.tap("NpcDialog/Close");
+            PassTime(0.5f);
+        }
+    }
+}
+
+// Anchorsmith Borrun's stall is his: with it at the right of the screen, behind the quest tracker, a click that comes,
+// presses and lets go between two frames on the stall, through the tracker's task line or on the roof above it, walks
+// up to him and he talks, as a click on his figure does.
+TEST(TapsOnTheWorld, AClickOnAnNpcsStallUnderTheTrackerTalksToHim) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior");
+    TalkByHisStall({"a click on arrival", ClickOnArrival});
+}
+
+// The same on a phone, by a quick tap.
+TEST(TapsOnTheWorld, ATapOnAnNpcsStallUnderTheTrackerTalksToHim) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true});
+    TalkByHisStall({"a quick tap", QuickTap});
 }
 
 } // namespace

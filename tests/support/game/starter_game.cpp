@@ -19,6 +19,8 @@
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <stdexcept>
 
@@ -55,15 +57,17 @@ BasePlayerCharacterEntity& EnterTown(std::string_view className, const Options& 
     return PlayAlone(NewDeckhand(className));
 }
 
-const Node& LanternPost() {
-    const Node* post = nullptr;
+const Node& Landmark(std::string_view name) {
     for (const Node* root : Scenes::Roots()) {
-        post = root->name == "Scenery" ? root->FindChild("Lantern 1") : post;
+        if (const Node* landmark = root->name == "Scenery" ? root->FindChild(name) : nullptr) {
+            return *landmark;
+        }
     }
-    if (!post) {
-        throw std::runtime_error("This map has no lantern post");
-    }
-    return *post;
+    throw std::runtime_error(fmt::format("This map has no {}", name));
+}
+
+const Node& LanternPost() {
+    return Landmark("Lantern 1");
 }
 
 void LookPastLanternPost() {

@@ -30,6 +30,8 @@ PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const s
 /// `StartStarterGame`, and then a new character alone in the town.
 BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", const Options& options = {});
 
+/// A landmark of the present map's scenery by its name; throws when there is none.
+const Engine::Node& Landmark(std::string_view name);
 /// In the town: the first of the lantern posts round the square; throws when there is none.
 const Engine::Node& LanternPost();
 /// In the town: puts this process's player and camera so that a lantern post stands half a metre before the camera and
