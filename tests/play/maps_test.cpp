@@ -10,12 +10,15 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
+#include "entities/damage/damage_hit.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/game_spawn_area.hpp"
 #include "models/character_model_manager.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
+#include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -417,6 +420,59 @@ TEST(StarterMaps, NobodyWalksOffTheEdgeOfAMap) {
             ExpectOnTheMap(scene);
         }
     }
+}
+
+// A player who broke a Thirsting Dravok Stone and left the game where it had stood finds it standing again at the next
+// start, as the map's monsters all do. He is not inside it: he stands beside it, where the stick walks him away.
+TEST(StarterMaps, ACharacterSavedWhereABrokenStoneStoodStandsClearOfItAtTheNextStart) {
+    Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = true}).SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals");
+    const auto nearStone = [] {
+        for (BaseMonsterCharacterEntity* monster : Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+            if (monster->GetNode().name == "Near Stone") {
+                return monster;
+            }
+        }
+        throw std::runtime_error("the shoals have no Near Stone");
+    };
+    BaseMonsterCharacterEntity& stone = *nearStone();
+    const Vector3 stood = stone.Position();
+    DamageHit blow{.fromPosition = hero.Position(),
+                   .instigator = hero.GetInfo(),
+                   .weapon = CharacterItem::Create(IdOf("Bare Hands"), 1, 1)};
+    blow.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {100'000.0f, 100'000.0f};
+    stone.ApplyDamage(blow);
+    ASSERT_TRUE(stone.IsDead());
+    PassTime(2);
+    hero.Teleport(stood, Math::kIdentity, false);
+    PassTime(1);
+    ASSERT_LT(Math::Distance(Math::XZ(hero.Position()), Math::XZ(stood)), 0.5f) << "he cannot stand where it stood";
+
+    Network().StopHost();
+    WaitUntil([] { return Scenes::ActiveName() == "home"; });
+    const SlowFrames slow(5);
+    PassTime(1.5f);
+    Click("Play alone");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    PassTime(1);
+    BaseMonsterCharacterEntity& again = *nearStone();
+    ASSERT_FALSE(again.IsDead());
+    const Collider& body = *again.FindComponent<Collider>();
+    SavePicture("map_shoals_back_by_the_stone");
+    EXPECT_GT(Math::Distance(body.ClosestPoint(Me().Position() + Vector3(0, 1, 0)), Me().Position() + Vector3(0, 1, 0)),
+              0.2f)
+        << "he stands inside the stone";
+
+    const Vector3 start = Me().Position();
+    const Vector2 stick = MiddleOf("Gameplay/MoveJoystick/Base");
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(0, 60));
+    PassTime(1.5f);
+    LiftFinger();
+    PassTime(0.3f);
+    EXPECT_GT(Math::Distance(start, Me().Position()), 2.0f) << "the stick does not walk him away";
 }
 
 // The banks that close the Shoals are too steep to walk or jump up: whoever runs at the north bank, anywhere along

@@ -112,6 +112,23 @@ void OpenTheEmptyRefineWindow(const std::string& language) {
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; }, 5);
 }
 
+/// With a smith's window open, asking for an item, a quick tap at 5 frames a second (or a click) on the worn cutlass in
+/// the weapon bar, which only shows what is held.
+void ChooseTheWornCutlassInTheWeaponBar(const std::string& language, bool usesTouch, const char* window,
+                                        const std::function<void()>& open) {
+    EnterTownIn(language, Options{.usesTouch = usesTouch});
+    open();
+    WaitUntil([&] { return FindWidget(window) != nullptr; }, 5);
+    ASSERT_EQ(Me().GetEquipWeapons().rightHand.dataId, IdOf("Deckhand Cutlass"));
+    const SlowFrames slow(5);
+    if (usesTouch) {
+        QuickTap("WeaponSets/Current/SetRightHand");
+    } else {
+        ClickOnArrival("WeaponSets/Current/SetRightHand");
+    }
+    PassTime(0.4f);
+}
+
 /// Puts a cutlass of this level in the anchorsmith's refine window, by Refine in its details in the bag, with so much
 /// Bilge Iron and gold carried, and presses Refine.
 void RefineACutlassCarrying(const std::string& language, int level, int bilgeIron, int gold) {
@@ -485,6 +502,24 @@ const Refusal kRefusals[] = {
          Click("Workshop/Refine/RefineButton");
      },
      "Choose an item in the bag first.", "Önce çantadan bir eşya seç."},
+    {"TapTheWornWeaponInTheBarForTheRefineWindowAt5FramesASecond",
+     [](const std::string& language) {
+         ChooseTheWornCutlassInTheWeaponBar(language, true, "Workshop/Refine/NoItem",
+                                            [] { AskAt("Anchorsmith Borrun", 2); });
+     },
+     "The weapon bar chooses no item. To refine a worn item, open Equipment, choose the item there and press Refine in "
+     "its details.",
+     "Silah çubuğu eşya seçmez. Giyili bir eşyayı geliştirmek için Teçhizat'ı aç, eşyayı orada seç ve ayrıntılarındaki "
+     "Geliştir'e bas."},
+    {"ClickTheWornWeaponInTheBarForTheRepairWindowAt5FramesASecond",
+     [](const std::string& language) {
+         ChooseTheWornCutlassInTheWeaponBar(language, false, "Workshop/Repair/NoItem",
+                                            [] { Me().NpcAction().onShowNpcRepairItem.Raise(); });
+     },
+     "The weapon bar chooses no item. To repair a worn item, open Equipment, choose the item there and press Repair in "
+     "its details.",
+     "Silah çubuğu eşya seçmez. Giyili bir eşyayı onarmak için Teçhizat'ı aç, eşyayı orada seç ve ayrıntılarındaki "
+     "Onar'a bas."},
     {"RefineWithTooLittleBilgeIron", [](const std::string& language) { RefineACutlassCarrying(language, 5, 1, 1000); },
      "Refining needs 2 Bilge Iron; you have 1.", "Geliştirmek için 2 Sintine Demiri gerekir; sende 1 var."},
     {"RefineWithTooLittleGold", [](const std::string& language) { RefineACutlassCarrying(language, 1, 1, 10); },

@@ -20,6 +20,10 @@ bool IsBlank(char32_t code) {
     return code == U' ' || code == U'\t';
 }
 
+bool IsDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
 } // namespace
 
 TextLayout::TextLayout(Font& font, std::string_view text, const TextStyle& style)
@@ -66,6 +70,10 @@ void TextLayout::BreakLines(float widthLimit) {
     float width = 0.0f;
     for (int index = 0; index < count;) {
         const Character& character = _characters[index];
+        // A number keeps the word after it, so that "15 m" or "85 %" is never parted at a line's end; a number that
+        // follows still starts a word of its own.
+        const bool joinsNumberToWord = index > 0 && index + 1 < count && IsDigit(_characters[index - 1].code) &&
+                                       !IsDigit(_characters[index + 1].code) && !IsBlank(_characters[index + 1].code);
         width += character.advance;
         const bool isLineFeed = character.code == U'\n';
         const bool overflows = width > widthLimit && index > lineStart && !isLineFeed && !IsBlank(character.code);
@@ -78,7 +86,7 @@ void TextLayout::BreakLines(float widthLimit) {
             CloseLine(lineStart, index, overflows);
             lineStart = index;
             width = 0.0f;
-        } else if (IsBlank(character.code)) {
+        } else if (IsBlank(character.code) && !joinsNumberToWord) {
             wordStart = index;
         }
     }

@@ -54,6 +54,42 @@ TEST(TextLayout, WrapsBetweenWordsAndInsideOverlongOnes) {
     EXPECT_EQ(right.Lines()[0].left + Set("000").Size().x, width);
 }
 
+// Wherever a line ends, a number stays on the line of its unit or of the word after it ("15 m", "5 sn", "85 %"), in
+// either language's notices; numbers in a row still part, and a word too long for any line still breaks inside.
+TEST(TextLayout, ANumberIsNeverPartedFromItsUnit) {
+    const char* const texts[] = {
+        "Show the way leads to Harbourmistress Nuvela, 15 m off.",
+        "Harbourmistress Nuvela is 100 m away; you need to be within 3 m.",
+        "Taking Kelp Broth from the ground: that takes 5 s.",
+        "Beceri henüz hazır değil: 12 sn sonra hazır.",
+        "Başarı şansı 85 % idi.",
+    };
+    for (const char* text : texts) {
+        const float full = Set(text).Size().x;
+        // From the narrowest line that holds "100 sn", so that no number and unit are too long for a line together.
+        for (float width = Set("100 sn").Size().x; width < full; width += 1.0f) {
+            const TextLayout layout = Set(text, {.width = width});
+            const auto characters = layout.Characters();
+            for (std::size_t index = 1; index < layout.Lines().size(); ++index) {
+                const TextLayout::Line& line = layout.Lines()[index];
+                const char32_t first = characters[line.firstCharacter].code;
+                // The last shown character of the line before, past the blank that it was broken at.
+                int last = line.firstCharacter - 1;
+                while (last > 0 && characters[last].code == U' ') {
+                    --last;
+                }
+                const bool partsNumber =
+                    characters[last].code >= U'0' && characters[last].code <= U'9' && !(first >= U'0' && first <= U'9');
+                EXPECT_FALSE(partsNumber) << text << " at " << width << " starts a line at " << line.firstCharacter;
+            }
+        }
+    }
+    const float width = Set("000 0").Size().x;
+    EXPECT_THAT(LineLengths(Set("000 000", {.width = width})), ElementsAre(4, 3));
+    EXPECT_THAT(LineLengths(Set("0 0000000", {.width = width})), ElementsAre(2, 4, 3));
+    EXPECT_THAT(LineLengths(Set("5 kilograms", {.width = width})), ElementsAre(6, 4, 1));
+}
+
 TEST(TextLayout, CaretsRoundTrip) {
     const TextLayout layout = Set("şİ\n\nıç");
     for (const int offset : {0, 2, 4, 5, 6, 8, 10}) {

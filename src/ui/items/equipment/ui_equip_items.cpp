@@ -1,7 +1,9 @@
 #include "ui/items/equipment/ui_equip_items.hpp"
 
+#include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/front/gameplay_screen.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/items/equipment/equipment_types.hpp"
@@ -276,6 +278,29 @@ void UIWeaponSet::SetData(UIWeaponSets* weaponSets, std::uint8_t set, EquipWeapo
     }
     if (UICharacterItem* left = uiLeftHandItem) {
         left->SetData(UICharacterItemData(_equipWeapons.leftHand, InventoryType::EquipWeaponLeft));
+    }
+}
+
+void UIWeaponSet::OnStart() {
+    UIBase::OnStart();
+    for (UICharacterItem* hand : {uiRightHandItem.Get(), uiLeftHandItem.Get()}) {
+        if (auto* button = hand ? hand->FindComponent<Engine::Button>() : nullptr) {
+            button->onClick.Add(this, [this, hand] { TellWhereWornItemsAreChosen(*hand); });
+        }
+    }
+}
+
+void UIWeaponSet::TellWhereWornItemsAreChosen(const UICharacterItem& hand) const {
+    const IItemUIVisibilityManager* dialogs = GameInstance::ItemUIVisibilityManager;
+    if (!dialogs || !hand.GetItem()) {
+        return;
+    }
+    if (dialogs->IsRefineItemDialogVisible()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_REFINE_WORN_FROM_EQUIPMENT);
+    } else if (dialogs->IsRepairItemDialogVisible()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_REPAIR_WORN_FROM_EQUIPMENT);
+    } else if (dialogs->IsEnhanceSocketItemDialogVisible()) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_SOCKET_WORN_FROM_EQUIPMENT);
     }
 }
 

@@ -89,7 +89,13 @@ public:
     void SetData(UIWeaponSets* weaponSets, std::uint8_t set, EquipWeapons equipWeapons);
     void OnClickChangeWeaponSet();
 
+protected:
+    void OnStart() override;
+
 private:
+    /// The hands choose nothing for a smith's window, so a press on a held item there says where it is chosen.
+    void TellWhereWornItemsAreChosen(const UICharacterItem& hand) const;
+
     Engine::Ref<UIWeaponSets> _weaponSets;
     std::uint8_t _set = 0;
     EquipWeapons _equipWeapons;
