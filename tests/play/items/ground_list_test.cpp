@@ -253,6 +253,39 @@ TEST_P(GroundList, TakeAllSaysWhatItLeftForWantOfRoomInTheBag) {
     EXPECT_NE(ListedCell("Bilge Iron"), nullptr);
 }
 
+// With the list open over a Driftwood and the boots, the Ninja takes the boots, which takes 5 s; meanwhile a Raw Fish
+// falls beside her, and she taps Take All. Everything that lies there comes at once, the boots too, and nothing is
+// refused then or when the first pick-up's time is out.
+TEST_P(GroundList, TakeAllWhileATakeIsUnderWayTakesThatDropAndOneJustFallen) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    KeepGameMessages();
+    PassTime(0.5f);
+    DropBeside(hero, "Driftwood", -0.5f, {hero.Id()});
+    DropBeside(hero, "Oilcloth Boots", 0.5f, {hero.Id()});
+    WaitUntil(ShowsTheGround, 5);
+    SlowFrames slow(GetParam());
+    QuickTap(*ListedCell("Oilcloth Boots"));
+    PassTime(0.4f);
+    QuickTap("PickUp/Buttons/Take");
+    PassTime(1);
+    DropBeside(hero, "Raw Fish", 1.0f, {hero.Id()});
+    WaitUntil([] { return ListedCell("Raw Fish") != nullptr; }, 2);
+    const int fish = Held(hero, "Raw Fish");
+    const int driftwood = Held(hero, "Driftwood");
+    QuickTap("PickUp/Buttons/TakeAll");
+    EXPECT_TRUE(HoldsWithin(
+        [&] {
+            return Held(hero, "Raw Fish") == fish + 1 && Held(hero, "Driftwood") == driftwood + 1 &&
+                   Held(hero, "Oilcloth Boots") == 1;
+        },
+        1));
+    PassTime(5);
+    EXPECT_EQ(Held(hero, "Oilcloth Boots"), 1);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_NOT_ABLE_TO_LOOT));
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
+    EXPECT_FALSE(hero.IsPickingUp());
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesASecond, GroundList, testing::Values(5.0f, 15.0f),
                          [](const auto& info) { return fmt::format("At{}", static_cast<int>(info.param)); });
 
