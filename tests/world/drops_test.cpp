@@ -12,6 +12,8 @@
 #include "world/drops/items_container_entity.hpp"
 #include "world/drops/reward_drop_entities.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr::Testing {
@@ -48,7 +50,12 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
     }));
 
     game.GuestDoes([] { Me().CallCmdPickupNearbyItems(); });
-    EXPECT_TRUE(game.GuestWasTold(UI_ERROR_NOT_ABLE_TO_LOOT));
+    // The guest is told whose the drop is, and for how many whole seconds yet.
+    EXPECT_EQ(game.peer.Ask([] {
+        const auto told = WasTold(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER);
+        return told ? fmt::format("{}", fmt::join(*told, " ")) : std::string();
+    }),
+              fmt::format("{} Hero 5", IdOf("Shell")));
     PassTime(5);
     game.GuestDoes([] {
         Me().CallCmdPickupNearbyItems();

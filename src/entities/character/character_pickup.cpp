@@ -2,7 +2,9 @@
 #include "engine/base/text/text.hpp"
 #include "entities/character/base_character_entity.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
+#include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "models/base_character_model.hpp"
 #include "models/character_model_manager.hpp"
@@ -13,6 +15,9 @@
 #include "world/drops/reward_drop_entities.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Fenwyr {
 namespace {
@@ -37,6 +42,44 @@ private:
 
 /// How long after a pick-up has asked for its drop that the drop may still be there, while the answer comes.
 constexpr float kPickupAnswerSeconds = 1.0f;
+
+/// How a notice names a drop: a dropped item by its item's id, which each player reads in his own language; a placed
+/// bush or chest, which holds what it rolls, by its own title.
+std::string NameInNotices(const ItemDropEntity& drop) {
+    const ItemDropData& data = drop.GetItemDropData();
+    return data.putOnPlaceholder ? Engine::Text::ToString(data.characterItem.dataId) : drop.EntityTitle();
+}
+
+/// Server: the words, with their numbers, for a drop that stays on the ground because its loot lock keeps it for
+/// another or the character's bag has no room for it. Nothing for other refusals, which keep their own words.
+std::optional<std::pair<UIFormatKeys, std::vector<std::string>>>
+WhyLeftOnTheGround(const BaseCharacterEntity& character, const ItemDropEntity& drop, UITextKeys refusal) {
+    const std::string name = NameInNotices(drop);
+    if (const LootLock& lock = drop.GetLootLock();
+        refusal == UITextKeys::UI_ERROR_NOT_ABLE_TO_LOOT && !lock.Admits(character.Id())) {
+        const std::string seconds = Engine::Text::N0(std::ceil(lock.SecondsLeft()));
+        if (drop.ItemOwnerName().empty()) {
+            return std::pair{UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, std::vector{name, seconds}};
+        }
+        return std::pair{UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER,
+                         std::vector{name, drop.ItemOwnerName(), seconds}};
+    }
+    // A drop may go to another member of a party; only the character's own lack of room is told with its numbers.
+    if (refusal != UITextKeys::UI_ERROR_WILL_OVERWHELMING ||
+        !IncreasingItemsWillOverwhelming(character, drop.DropItems())) {
+        return std::nullopt;
+    }
+    const CharacterDataCache& caches = GetCaches(character);
+    const float weight = GetTotalItemWeight(drop.DropItems());
+    if (BaseCharacterEntity::CurrentGameInstance().IsLimitInventoryWeight() &&
+        caches.TotalItemWeight + weight > caches.LimitItemWeight) {
+        return std::pair{UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY,
+                         std::vector{name, Engine::Text::N2(weight), Engine::Text::N2(caches.TotalItemWeight),
+                                     Engine::Text::N2(caches.LimitItemWeight)}};
+    }
+    return std::pair{UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP,
+                     std::vector{name, Engine::Text::N0(caches.LimitItemSlot)}};
+}
 
 } // namespace
 
@@ -95,13 +138,9 @@ void BaseCharacterEntity::TellTakingFromTheGround(Engine::ObjectId objectId) con
     if (!drop || !IsOwnerClient()) {
         return;
     }
-    // A dropped item is named by its item, which the notice shows in the player's language; a placed bush or chest,
-    // which holds what it rolls, by its own title.
-    const ItemDropData& data = drop->GetItemDropData();
     ClientGenericActions::ClientReceiveGameMessage(
         UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND,
-        {data.putOnPlaceholder ? Engine::Text::ToString(data.characterItem.dataId) : drop->EntityTitle(),
-         Engine::Text::N0(static_cast<float>(PICKUP_DELAY))});
+        {NameInNotices(*drop), Engine::Text::N0(static_cast<float>(PICKUP_DELAY))});
 }
 
 Engine::Routine BaseCharacterEntity::CallCmdPickupDelay(float delay, Engine::ObjectId objectId) {
@@ -120,6 +159,11 @@ void BaseCharacterEntity::CmdPickup(Engine::ObjectId objectId) {
         SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
     } else if (UITextKeys refusal{}; drop->ProceedPickingUpAtServer(*this, refusal)) {
         _skillAndBuffComponent->OnPickupItem();
+    } else if (const auto* itemDrop = dynamic_cast<const ItemDropEntity*>(drop);
+               const auto why = itemDrop ? WhyLeftOnTheGround(*this, *itemDrop, refusal) : std::nullopt) {
+        if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+            messages->SendFormattedGameMessage(GetConnectionId(), why->first, why->second);
+        }
     } else {
         SendGameMessage(refusal);
     }

@@ -19,6 +19,7 @@ public:
 
     RewardGivenType GivenType() const { return _givenType; }
     const std::vector<std::string>& Looters() const { return _lootLock.Looters(); }
+    const LootLock& GetLootLock() const { return _lootLock; }
     /// Server, before the spawn: makes it ready to be picked up, and starts the loot lock.
     virtual void Init(const std::vector<std::string>& looters = {});
     bool IsAbleToLoot(const BaseCharacterEntity& character) const;

@@ -3,6 +3,8 @@
 #include "engine/base/tasks/clock.hpp"
 #include "game/game_instance.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 void LootLock::Start(const std::vector<std::string>& looters) {
@@ -22,6 +24,10 @@ bool LootLock::IsRunning() const {
 bool LootLock::Admits(const std::string& characterId) const {
     return _looters.empty() || std::ranges::find(_looters, characterId) != _looters.end() ||
            Age() > GameInstance::Singleton()->itemLootLockDuration;
+}
+
+float LootLock::SecondsLeft() const {
+    return std::max(GameInstance::Singleton()->itemLootLockDuration - Age(), 0.0f);
 }
 
 } // namespace Fenwyr

@@ -14,6 +14,8 @@ public:
     const std::vector<std::string>& Looters() const { return _looters; }
     bool IsRunning() const;
     bool Admits(const std::string& characterId) const;
+    /// How long it keeps others out yet; none once it has run out.
+    float SecondsLeft() const;
 
 private:
     float Age() const;

@@ -2,6 +2,7 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -150,6 +151,14 @@ protected:
         }
     }
 
+    void TapAttack() {
+        if (GetParam().usesTouch) {
+            QuickTap("Actions/Attack");
+        } else {
+            QuickPress(Engine::KeyCode::F);
+        }
+    }
+
     void AskToPickUp() {
         if (GetParam().usesTouch) {
             QuickTap("Actions/PickUpButton");
@@ -248,6 +257,27 @@ TEST_P(LootAfterAKill, TheListWaitsForEveryFoeThatStillFights) {
     HoldAttack();
     WaitUntil([&] { return another.CurrentHp() < another.MaxHp(); }, 5);
     LetGoOfAttack();
+}
+
+// The last Snipper that bites falls, and the player goes on pressing Attack, with no foe left within its reach. The
+// list of what lies on the ground does not open under those presses, which are still the fight's, nor over the Attack
+// button; it opens once they have stopped for a moment.
+TEST_P(LootAfterAKill, PressesOnAttackAfterTheLastKillHoldTheListBack) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const std::vector<BaseMonsterCharacterEntity*> biting = FellOneWhileAnotherBites();
+    for (BaseMonsterCharacterEntity* foe : biting) {
+        hero->SetCurrentHp(hero->MaxHp());
+        Fell(*foe);
+    }
+    for (int press = 0; press < 6; ++press) {
+        TapAttack();
+        EXPECT_FALSE(HoldsWithin(ShowsTheGround, 0.6f)) << "the list opened after press " << press;
+    }
+    WaitUntil(ShowsTheGround, 3);
+    if (GetParam().usesTouch) {
+        EXPECT_FALSE(ScreenRectOf("PickUp").Overlaps(ScreenRectOf("Actions/Attack")));
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Actions/Attack")).has_value());
+    }
 }
 
 // A foe's blow fells the player beside the loot that waits for the fight: no list of the ground lies over the window

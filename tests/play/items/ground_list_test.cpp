@@ -1,11 +1,14 @@
 #include "core/text/language_manager.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/base/text/text.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/caches/character_data_cache.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/game_messages.hpp"
@@ -15,6 +18,7 @@
 #include "world/drops/item_drop_entity.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,6 +198,92 @@ TEST_P(GroundList, TakeTellsWhatItTakesAndASecondTapWhileItDoesRefusesNothing) {
     PassTime(7);
     EXPECT_EQ(Held(hero, "Driftwood"), driftwood);
     EXPECT_EQ(Held(hero, "Oilcloth Boots"), 1);
+}
+
+// A Warrior on a phone, in Turkish at 1024 x 768, whose bag has no free slot, fells a Wrack Snipper by taps; a Bilge
+// Iron and a Flotsam Crate fall where it lies. The list shows both. One quick tap on Take All takes the crate, which
+// joins the crates she has, and leaves the iron, for which no slot is free: she is told so, with the bag's slots.
+TEST_P(GroundList, TakeAllSaysWhatItLeftForWantOfRoomInTheBag) {
+    BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
+    town.SetLevel(8);
+    LanguageManager::ChangeLanguage("TR");
+    KeepGameMessages();
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {36, 0, 30});
+    Give(hero, "Flotsam Crate");
+    while (!IncreasingItemsWillOverwhelming(hero, IdOf("Bilge Iron"), 1)) {
+        Give(hero, "Oilcloth Hat");
+    }
+    PassTime(2);
+    SlowFrames slow(GetParam());
+    auto& snipper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper",
+                                                      hero.Position() + hero.GetNode().Forward() * 2.0f);
+    PassTime(0.5f);
+    QuickTap("Actions/Target");
+    PassTime(0.3f);
+    snipper.SetCurrentHp(1);
+    // Its own table drops nothing; its iron and crate fall where it lies, as a kill places them.
+    Engine::Random::SetSource([] { return 0.99; });
+    PutFinger("Actions/Attack");
+    WaitUntil([&] { return snipper.IsDead(); }, 5);
+    LiftFinger();
+    Engine::Random::SetSource([] { return 0.5; });
+    for (const char* item : {"Bilge Iron", "Flotsam Crate"}) {
+        ItemDropEntity::Drop(snipper, RewardGivenType::KillMonster, CharacterItem::Create(IdOf(item), 1, 1),
+                             {hero.Id()});
+    }
+    Engine::Random::SetSource({});
+    WaitUntil(ShowsTheGround, 8);
+    ASSERT_NE(ListedCell("Bilge Iron"), nullptr);
+    ASSERT_NE(ListedCell("Flotsam Crate"), nullptr);
+
+    const std::string slots = std::to_string(GetCaches(hero).LimitItemSlot);
+    QuickTap("PickUp/Buttons/TakeAll");
+    std::optional<std::vector<std::string>> told;
+    EXPECT_TRUE(
+        HoldsWithin([&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP)).has_value(); }, 1.0f));
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{Engine::Text::ToString(IdOf("Bilge Iron")), slots}));
+    const std::vector<std::string> toasts = ToastsShown();
+    EXPECT_TRUE(std::ranges::any_of(toasts, [&](const std::string& toast) {
+        return toast == "Çantanda Sintine Demiri için yer yok: " + slots + " yuvanın hepsi dolu.";
+    })) << fmt::format("{}", fmt::join(toasts, " / "));
+    EXPECT_EQ(Held(hero, "Flotsam Crate"), 2);
+    EXPECT_EQ(Held(hero, "Bilge Iron"), 0);
+    EXPECT_NE(ListedCell("Bilge Iron"), nullptr);
+}
+
+// With the list open over a Driftwood and the boots, the Ninja takes the boots, which takes 5 s; meanwhile a Raw Fish
+// falls beside her, and she taps Take All. Everything that lies there comes at once, the boots too, and nothing is
+// refused then or when the first pick-up's time is out.
+TEST_P(GroundList, TakeAllWhileATakeIsUnderWayTakesThatDropAndOneJustFallen) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    KeepGameMessages();
+    PassTime(0.5f);
+    DropBeside(hero, "Driftwood", -0.5f, {hero.Id()});
+    DropBeside(hero, "Oilcloth Boots", 0.5f, {hero.Id()});
+    WaitUntil(ShowsTheGround, 5);
+    SlowFrames slow(GetParam());
+    QuickTap(*ListedCell("Oilcloth Boots"));
+    PassTime(0.4f);
+    QuickTap("PickUp/Buttons/Take");
+    PassTime(1);
+    DropBeside(hero, "Raw Fish", 1.0f, {hero.Id()});
+    WaitUntil([] { return ListedCell("Raw Fish") != nullptr; }, 2);
+    const int fish = Held(hero, "Raw Fish");
+    const int driftwood = Held(hero, "Driftwood");
+    QuickTap("PickUp/Buttons/TakeAll");
+    EXPECT_TRUE(HoldsWithin(
+        [&] {
+            return Held(hero, "Raw Fish") == fish + 1 && Held(hero, "Driftwood") == driftwood + 1 &&
+                   Held(hero, "Oilcloth Boots") == 1;
+        },
+        1));
+    PassTime(5);
+    EXPECT_EQ(Held(hero, "Oilcloth Boots"), 1);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_NOT_ABLE_TO_LOOT));
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
+    EXPECT_FALSE(hero.IsPickingUp());
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, GroundList, testing::Values(5.0f, 15.0f),

@@ -147,5 +147,60 @@ TEST(PickingUp, AGuestsTapsOnPickUpTellWhatIsTakenAndASecondStartsNothingMore) {
     });
 }
 
+// A guest on a phone, in Turkish, has the host's Bilge Iron and a Driftwood for anyone lying beside it, and taps Take
+// All in the list of what lies on the ground. The Driftwood comes; the iron stays, and the guest is told whose it is
+// and for how many seconds more. Once that time is out, Take All takes it.
+TEST(PickingUp, AGuestsTakeAllTellsWhoseTheDropItLeavesIsAndForHowLong) {
+    Peer guest([] { StartStarterGame(Options{.usesTouch = true}); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Mira"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    guest.Do([] {
+        LanguageManager::ChangeLanguage("TR");
+        KeepGameMessages();
+    });
+    PassTime(1);
+    const auto& template_ =
+        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    const Vector3 before = visitor.Position() + visitor.GetNode().Forward() * 1.5f;
+    ItemDropEntity::Drop(template_, before, Math::kIdentity, RewardGivenType::KillMonster,
+                         CharacterItem::Create(IdOf("Bilge Iron"), 1, 1), {host.Id()}, 60);
+    ItemDropEntity::Drop(template_, before + visitor.GetNode().Right(), Math::kIdentity, RewardGivenType::KillMonster,
+                         CharacterItem::Create(IdOf("Driftwood"), 1, 1), {}, 60);
+    guest.Do([] {
+        SlowFrames slow(5);
+        if (!HoldsWithin([] { return FindWidget("PickUp/Buttons/TakeAll") != nullptr; }, 3)) {
+            QuickTap("Actions/PickUpButton");
+        }
+        WaitUntil([] { return FindWidget("PickUp/Buttons/TakeAll") != nullptr; }, 3);
+        const int driftwood = Held(Me(), "Driftwood");
+        QuickTap("PickUp/Buttons/TakeAll");
+        std::optional<std::vector<std::string>> told;
+        EXPECT_TRUE(
+            HoldsWithin([&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER)).has_value(); }, 1));
+        ASSERT_TRUE(told.has_value());
+        ASSERT_EQ(told->size(), 3u);
+        EXPECT_EQ((*told)[0], Engine::Text::ToString(IdOf("Bilge Iron")));
+        EXPECT_EQ((*told)[1], "Mira");
+        const int seconds = Engine::Text::ParseInt((*told)[2]).value_or(0);
+        EXPECT_GE(seconds, 2);
+        EXPECT_LE(seconds, 5);
+        const std::vector<std::string> toasts = ToastsShown();
+        EXPECT_TRUE(std::ranges::any_of(toasts, [&](const std::string& toast) {
+            return toast == "Sintine Demiri " + (*told)[2] + " sn daha Mira adlı oyuncuya ait.";
+        })) << toasts.size();
+        EXPECT_TRUE(HoldsWithin([&] { return Held(Me(), "Driftwood") > driftwood; }, 1));
+        EXPECT_EQ(Held(Me(), "Bilge Iron"), 0);
+
+        PassTime(static_cast<float>(seconds) + 0.5f);
+        if (!FindWidget("PickUp/Buttons/TakeAll")) {
+            QuickTap("Actions/PickUpButton");
+            WaitUntil([] { return FindWidget("PickUp/Buttons/TakeAll") != nullptr; }, 3);
+        }
+        QuickTap("PickUp/Buttons/TakeAll");
+        EXPECT_TRUE(HoldsWithin([] { return Held(Me(), "Bilge Iron") == 1; }, 2));
+    });
+}
+
 } // namespace
 } // namespace Fenwyr

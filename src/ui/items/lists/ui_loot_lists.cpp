@@ -24,8 +24,8 @@ bool InReach(const ItemsContainerEntity& container) {
     return player && player->IsGameEntityInDistance(&container, container.GetActivatableDistance() + 1.0f, true);
 }
 
-/// How long a fight must have been over before loot in reach is listed by itself, so that the moment between one foe's
-/// fall and the next blow opens nothing.
+/// How long a fight, and the presses on Attack, must have been over before loot in reach is listed by itself, so that
+/// the moment between one foe's fall and the next blow opens nothing.
 constexpr float kCalmSeconds = 1.5f;
 
 /// The object id that a ground list's record carries, if it reads as one.
@@ -54,7 +54,9 @@ void LootListPacing::Update(UICharacterItems& list) {
     const bool isFallen = player && player->IsDead();
     const bool isFighting = controller && controller->IsFighting();
     const float now = Engine::Time::UnscaledTime();
-    if (isFighting) {
+    // A player who still presses Attack, though nothing is left in its reach, is still fighting as he sees it: the list
+    // would open under those presses as if they had asked for it.
+    if (isFighting || InputManager::GetButtonDown("Attack") || InputManager::GetButton("Attack")) {
         _lastFightTime = now;
     }
     const bool isAsking = !isFallen && InputManager::GetButtonDown("PickUpItem");

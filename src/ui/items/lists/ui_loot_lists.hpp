@@ -84,7 +84,8 @@ public:
 
 /// When a list of loot in reach opens by itself. Not over a fight, where it would cover the foes that still bite (it
 /// leaves the attack key and buttons to the fight, as every window that does not hold the controls does): then it
-/// waits until the fight has been over for a moment, or until the player asks to pick up. A list that opened by itself
+/// waits until the fight, and the player's presses on Attack, have been over for a moment, or until the player asks to
+/// pick up. A list that opened by itself
 /// goes again when a fight starts. None lies over a fallen character.
 class LootListPacing {
 public:
