@@ -261,7 +261,14 @@ void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
         uiAbandonChoice->SetData(*abandon);
         choices.erase(abandon);
     }
-    UI::SetActive(uiAbandonRoot, offersAbandon);
+    // The hand-in leaves Abandon's place empty below it, so that where the page stands at the screen's foot, Abandon
+    // never comes where the hand-in stood.
+    const bool offersHandIn =
+        _shownType == NpcDialogType::Quest && std::ranges::any_of(choices, [](const UINpcDialogMenuAction& action) {
+            return action.menuIndex == NpcDialog::QUEST_COMPLETE_MENU_INDEX;
+        });
+    UI::SetActive(uiAbandonRoot, offersAbandon || offersHandIn);
+    UI::SetActive(uiAbandonChoice, offersAbandon);
     // Abandon is offered exactly while the quest is under way and cannot be handed in yet.
     UI::SetActive(uiNotReadyToHandIn, offersAbandon);
     // Where a page has entries that come and go with the player's progress, they stand in a column of their own beside
