@@ -70,6 +70,9 @@ struct NpcDialogMenu {
     BaseNpcDialog* dialog = nullptr;
 
     std::string Title() const;
+    /// Whether what the player does may show or hide the entry: it leads to a quest's page, or a condition other than
+    /// the character's faction or kind decides it.
+    bool ComesAndGoes() const;
     /// Whether the entry is shown and may be followed.
     Engine::Task<bool> IsPassConditions(IPlayerCharacterData& character) const;
     void Describe(Engine::Fields& fields);

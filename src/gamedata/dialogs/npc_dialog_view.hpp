@@ -33,6 +33,9 @@ struct UINpcDialogMenuAction {
     std::string title;
     std::shared_ptr<Engine::Sprite> icon;
     int menuIndex = 0;
+    /// Whether the entry comes and goes with the player's progress, such as a quest's line, rather than standing on
+    /// every visit.
+    bool comesAndGoes = false;
 };
 
 /// The screen that a dialog renders itself into. A call about a sub-view that the screen lacks does nothing.

@@ -25,6 +25,7 @@
 #include "ui/story/ui_character_quest.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Fenwyr {
@@ -141,9 +142,10 @@ UINpcDialog::UINpcDialog() {
 void UINpcDialog::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon, voiceSource,
-                  keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiAbandonChoice, uiAbandonRoot,
-                  uiNotReadyToHandIn, uiSellItemDialog, uiSellItemPrefab, uiSellItemContainer, uiSellItemRoot,
-                  uiCharacterQuest, uiCraftItem, uiConfirmRequirement, uiTextRefusal);
+                  keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiChangingMenuContainer, uiChangingMenuRoot,
+                  uiAbandonChoice, uiAbandonRoot, uiNotReadyToHandIn, uiSellItemDialog, uiSellItemPrefab,
+                  uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem, uiConfirmRequirement,
+                  uiTextRefusal);
     for (std::size_t index = 0; index < captions.size(); ++index) {
         fields.Add(kCaptionNames[index].text, captions[index].text);
         fields.Add(kCaptionNames[index].titles, captions[index].titles);
@@ -159,6 +161,10 @@ void UINpcDialog::Describe(Engine::Fields& fields) {
 
 UIList& UINpcDialog::CacheMenuList() const {
     return UIList::Of(_cacheMenuList, *this, uiMenuPrefab, uiMenuContainer);
+}
+
+UIList& UINpcDialog::CacheChangingMenuList() const {
+    return UIList::Of(_cacheChangingMenuList, *this, uiMenuPrefab, uiChangingMenuContainer);
 }
 
 UIList& UINpcDialog::CacheSellItemList() const {
@@ -255,19 +261,44 @@ void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
         uiAbandonChoice->SetData(*abandon);
         choices.erase(abandon);
     }
-    UI::SetActive(uiAbandonRoot, offersAbandon);
+    // The hand-in leaves Abandon's place empty below it, so that where the page stands at the screen's foot, Abandon
+    // never comes where the hand-in stood.
+    const bool offersHandIn =
+        _shownType == NpcDialogType::Quest && std::ranges::any_of(choices, [](const UINpcDialogMenuAction& action) {
+            return action.menuIndex == NpcDialog::QUEST_COMPLETE_MENU_INDEX;
+        });
+    UI::SetActive(uiAbandonRoot, offersAbandon || offersHandIn);
+    UI::SetActive(uiAbandonChoice, offersAbandon);
     // Abandon is offered exactly while the quest is under way and cannot be handed in yet.
     UI::SetActive(uiNotReadyToHandIn, offersAbandon);
-    UI::SetActive(uiMenuRoot, !choices.empty());
-    CacheMenuList().GenerateViews<UINpcDialogMenu>(
-        choices, [this](int, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
-            ui.uiNpcDialog = this;
-            ui.SetData(action);
-        });
+    // Where a page has entries that come and go with the player's progress, they stand in a column of their own beside
+    // those that stand on every visit, which keep their rows and their width whatever comes and goes, so a finger that
+    // remembers where a standing entry was meets it there again. Without that column they follow the standing ones.
+    const auto* node = dynamic_cast<const NpcDialog*>(_lastData);
+    const bool setsApart = uiChangingMenuContainer && node && _shownType == NpcDialogType::Normal &&
+                           std::ranges::any_of(node->menus, &NpcDialogMenu::ComesAndGoes);
+    const auto following =
+        std::ranges::stable_partition(choices, std::logical_not{}, &UINpcDialogMenuAction::comesAndGoes);
+    std::vector<UINpcDialogMenuAction> changing;
+    if (setsApart) {
+        changing.assign(following.begin(), following.end());
+        choices.erase(following.begin(), following.end());
+    }
+    const auto fill = [this](int, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
+        ui.uiNpcDialog = this;
+        ui.SetData(action);
+    };
+    UI::SetActive(uiMenuRoot, !choices.empty() || !changing.empty());
+    CacheMenuList().GenerateViews<UINpcDialogMenu>(choices, fill);
+    UI::SetActive(uiChangingMenuRoot, setsApart);
+    if (uiChangingMenuContainer) {
+        CacheChangingMenuList().GenerateViews<UINpcDialogMenu>(changing, fill);
+    }
 }
 
 void UINpcDialog::HideMenu() {
     UI::SetActive(uiMenuRoot, false);
+    UI::SetActive(uiChangingMenuRoot, false);
     UI::SetActive(uiAbandonRoot, false);
     UI::SetActive(uiNotReadyToHandIn, false);
 }

@@ -91,6 +91,11 @@ public:
     Engine::Ref<UINpcDialogMenu> uiMenuPrefab;
     NodeRef uiMenuContainer;
     NodeRef uiMenuRoot;
+    /// On a page that has entries that come and go with the player's progress, such as quests' lines, these stand
+    /// apart from those that stand on every visit, so that those keep their places. Without it they follow the
+    /// standing entries in one list.
+    NodeRef uiChangingMenuContainer;
+    NodeRef uiChangingMenuRoot;
     /// A quest's Abandon, kept in a place of its own: never where the hand-in or an offer's Accept stands, which a
     /// finger that remembers them would tap.
     Engine::Ref<UINpcDialogMenu> uiAbandonChoice;
@@ -127,6 +132,7 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     UIList& CacheMenuList() const;
+    UIList& CacheChangingMenuList() const;
     UIList& CacheSellItemList() const;
     UINpcSellItemSelectionManager& CacheSellItemSelectionManager() const;
     /// The text of a fixed choice in the current language.
@@ -187,6 +193,7 @@ private:
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;
+    mutable Engine::Ref<UIList> _cacheChangingMenuList;
     mutable Engine::Ref<UIList> _cacheSellItemList;
     mutable Engine::Ref<UINpcSellItemSelectionManager> _cacheSellItemSelectionManager;
 };

@@ -7,6 +7,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "net/protocol/inventory_messages.hpp"
@@ -25,6 +26,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Fenwyr {
@@ -106,13 +108,17 @@ protected:
     void TearDown() override { _frames.reset(); }
 
     /// A tap, or a click that comes with the pointer between two frames.
-    void Press(Spot spot) {
+    void Press(Spot spot) { PressWith(Tap, spot, 0.3f); }
+    /// A quick tap at few frames a second, or a click that comes with the pointer between two frames.
+    void PressQuickly(Spot spot) { PressWith(QuickTap, spot, 1.0f); }
+
+    void PressWith(void (*tap)(Spot), Spot spot, float wait) {
         if (GetParam().usesTouch) {
-            Tap(spot);
+            tap(spot);
         } else {
             ClickOnArrival(spot);
         }
-        PassTime(0.3f);
+        PassTime(wait);
     }
 
     void GoTo(const char* map) {
@@ -323,16 +329,6 @@ class WornQuestRing : public TalkWindows {
 protected:
     static constexpr const char* kQuest = "Thrice Hammered";
 
-    /// A quick tap at few frames a second, or a click that comes with the pointer between two frames.
-    void PressQuickly(Vector2 point) {
-        if (GetParam().usesTouch) {
-            QuickTap(point);
-        } else {
-            ClickOnArrival(point);
-        }
-        PassTime(1);
-    }
-
     static int WornIndex() { return IndexOf(Me().EquipItems(), IdOf("Ropeknot Ring")); }
 };
 
@@ -370,7 +366,7 @@ TEST_P(WornQuestRing, SaysTheRingMustBeInTheBagAndATapWhereTheHandInStoodGivesNo
     EXPECT_FALSE(Engine::RectTransform::Of(*abandon).WorldRect().Overlaps(handInPlace));
     SavePicture(fmt::format("worn_ring_{}_{}", GetParam().usesTouch ? "touch" : "desk", GetParam().language));
     for (const float across : {0.15f, 0.5f, 0.85f}) {
-        PressQuickly({handInPlace.x + across * handInPlace.width, handInPlace.y + handInPlace.height / 2});
+        PressQuickly(Vector2(handInPlace.x + across * handInPlace.width, handInPlace.y + handInPlace.height / 2));
         ASSERT_NE(RecordOf(kQuest), nullptr) << "a tap " << across << " across where the hand-in stood gave it up";
         if (!Dialog().IsVisible()) {
             TalkTo(kBorrun, kTown);
@@ -386,6 +382,100 @@ TEST_P(WornQuestRing, SaysTheRingMustBeInTheBagAndATapWhereTheHandInStoodGivesNo
     Choose(kQuest, Label("Complete", "Teslim et"));
     WaitUntil([] { return RecordOf(kQuest)->isComplete; }, 3);
 }
+
+/// A greeting whose quest lines come and go between two visits, with the story done up to a quest: what happens to
+/// that quest before the second visit, and an entry of the greeting that stands on both.
+struct Revisit {
+    enum class Between { TakeTheOffer, HandIn, DoneElsewhere };
+
+    const char* npc;
+    const char* map;
+    Between between;
+    /// Offered at the first visit, or under way with its tasks met.
+    const char* quest;
+    const char* entry;
+    const char* entryInTurkish;
+};
+
+const std::vector<Revisit> kRevisits{
+    {kBorrun, kTown, Revisit::Between::HandIn, "Thrice Hammered", "Refine my equipment.", "Ekipmanımı yükselt."},
+    {"Chandler Pimsa", kTown, Revisit::Between::DoneElsewhere, "Supper Hops", "Farewell.", "Hoşça kal."},
+    {kOshka, kShoals, Revisit::Between::TakeTheOffer, "Iron in the Mud", "Guide me back to town.",
+     "Beni kasabaya götür."},
+};
+
+class TalkEntries : public TalkWindows {};
+
+// An NPC's own entries stand where they stood on the visit before, whatever quest lines came or went since: a quest
+// handed in, a quest taken, or quests that a hand-in elsewhere brought. One quick tap or click at 5 frames a second
+// where the entry stood on the first visit opens what it opened then.
+TEST_P(TalkEntries, AnNpcsOwnEntriesStandWhereTheyStoodAsQuestLinesComeAndGo) {
+    for (const Revisit& revisit : kRevisits) {
+        SCOPED_TRACE(fmt::format("{}: {}", revisit.npc, revisit.entry));
+        Me().Quests().Clear();
+        for (const StoryQuest& quest : kStory) {
+            if (quest.title == std::string_view(revisit.quest)) {
+                break;
+            }
+            CharacterQuest done = CharacterQuest::Create(IdOf(quest.title), 0);
+            done.isComplete = true;
+            Me().Quests().Add(done);
+        }
+        if (revisit.between != Revisit::Between::TakeTheOffer) {
+            Me().Quests().Add(CharacterQuest::Create(IdOf(revisit.quest), 0));
+            MeetTasks(revisit.quest);
+        }
+        TalkTo(revisit.npc, revisit.map);
+        Engine::Node* entry = Entry(Label(revisit.entry, revisit.entryInTurkish));
+        ASSERT_NE(entry, nullptr);
+        const Engine::Rect place = Engine::RectTransform::Of(*entry).WorldRect();
+        const NpcDialogMenu& chosen = dynamic_cast<const NpcDialog&>(*Dialog().Data())
+                                          .menus[entry->FindComponent<UINpcDialogMenu>()->Data().menuIndex];
+        const BaseNpcDialog* page = chosen.isCloseMenu ? nullptr : chosen.dialog;
+        switch (revisit.between) {
+        case Revisit::Between::TakeTheOffer:
+            OpenQuest(revisit.quest);
+            Choose(revisit.quest, Label("Accept", "Kabul et"));
+            WaitUntil([&] { return RecordOf(revisit.quest) != nullptr; }, 3);
+            break;
+        case Revisit::Between::HandIn:
+            OpenQuest(revisit.quest);
+            Choose(revisit.quest, Label("Complete", "Teslim et"));
+            WaitUntil([&] { return RecordOf(revisit.quest)->isComplete; }, 3);
+            break;
+        case Revisit::Between::DoneElsewhere:
+            break;
+        }
+        PassTime(0.5f);
+        Close();
+        if (revisit.between == Revisit::Between::DoneElsewhere) {
+            CharacterQuest done = *RecordOf(revisit.quest);
+            done.isComplete = true;
+            Me().Quests().Set(IndexOf(Me().Quests(), IdOf(revisit.quest)), done);
+            PassTime(0.5f);
+        }
+
+        TalkTo(revisit.npc, revisit.map);
+        entry = Entry(Label(revisit.entry, revisit.entryInTurkish));
+        ASSERT_NE(entry, nullptr);
+        const Engine::Rect now = Engine::RectTransform::Of(*entry).WorldRect();
+        EXPECT_LT(Engine::Math::Length(now.Center() - place.Center()), 0.5f)
+            << "the entry moved from " << place.x << ", " << place.y << " to " << now.x << ", " << now.y
+            << " since the visit before";
+        PressQuickly(place.Center());
+        if (page) {
+            ASSERT_TRUE(Dialog().IsVisible()) << "the tap where the entry stood ended the talk";
+            EXPECT_EQ(Dialog().Data(), page) << "the tap where the entry stood opened " << Dialog().Data()->Id();
+        } else {
+            EXPECT_FALSE(Dialog().IsVisible()) << "the tap where the entry stood opened another page";
+        }
+        Close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TalkEntries,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, WornQuestRing,
                          testing::Values(Setting{true, 1280, 720, "TR", 5}, Setting{false, 1024, 768, "ENG", 15}),

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Fenwyr {
 namespace {
 
@@ -42,12 +44,13 @@ protected:
 
     static BaseNpcDialog* Node(std::string_view name) { return Engine::Content::Find<NpcDialog>(std::string(name)); }
 
-    /// The menu indexes that the shown entries would send.
+    /// The menu indexes that the shown entries would send, from the least; the entries that come and go stand apart.
     std::vector<int> ShownChoices() const {
         std::vector<int> indexes;
         for (const UINpcDialogMenu* entry : screen->FindAllInChildren<UINpcDialogMenu>()) {
             indexes.push_back(entry->Data().menuIndex);
         }
+        std::ranges::sort(indexes);
         return indexes;
     }
 

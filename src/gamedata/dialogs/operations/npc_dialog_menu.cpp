@@ -9,6 +9,7 @@
 #include "engine/render/sprite.hpp"
 #include "game/definitions/insignia.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "records/character/character_quest.hpp"
@@ -80,6 +81,15 @@ void NpcDialogCondition::Describe(Engine::Fields& fields) {
 
 std::string NpcDialogMenu::Title() const {
     return Language::GetText(titles, title);
+}
+
+bool NpcDialogMenu::ComesAndGoes() const {
+    const auto* page = dynamic_cast<const NpcDialog*>(dialog);
+    return (page && page->type == NpcDialogType::Quest) ||
+           std::ranges::any_of(showConditions, [](const NpcDialogCondition& condition) {
+               return condition.conditionType != NpcDialogConditionType::FactionIs &&
+                      condition.conditionType != NpcDialogConditionType::PlayerCharacterIs;
+           });
 }
 
 Engine::Task<bool> NpcDialogMenu::IsPassConditions(IPlayerCharacterData& character) const {

@@ -77,7 +77,7 @@ Engine::Task<NpcDialog::MenuActions> NpcDialog::RenderNormalUI(Engine::Ref<BaseP
     MenuActions actions;
     for (int index = 0; index < std::ssize(menus) && player; ++index) {
         if (co_await menus[index].IsPassConditions(*player)) {
-            actions.push_back({menus[index].Title(), menus[index].icon, index});
+            actions.push_back({menus[index].Title(), menus[index].icon, index, menus[index].ComesAndGoes()});
         }
     }
     co_return actions;
