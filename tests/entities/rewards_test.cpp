@@ -204,15 +204,20 @@ TEST(Rewards, APartysKillCountsOnceForEachMembersQuest) {
     EXPECT_GE(hero.Exp(), 30);
 }
 
-// Drops that go straight into the bags are dealt round the looters in turn; one that does not fit is not handed out,
-// and the next goes to the next looter.
-TEST(Rewards, DropsThatGoStraightIntoTheBagsAreDealtInTurnAndOnlyWhereTheyFit) {
+/// A foe that lets fall four of an item that does not stack, and pays 10 gold.
+void AddSandbag() {
     AddFile("data/grit.json", R"({"Grit": {"type": "JunkItem", "maxStack": 1},
       "Sandbag": {"type": "MonsterCharacter", "stats": {"baseStats": {"hp": 100, "fallResistance": 1}},
         "randomGold": [[10, 10]],
         "itemDropManager": {"randomItems": {"item": "Grit", "minAmount": 4, "maxAmount": 4, "dropRate": 1}}}})");
     AddFile("templates/sandbag.json", R"({"template": "templates/dummy",
       "components": {"MonsterCharacterEntity": {"characterDatabase": "Sandbag"}}})");
+}
+
+// Drops that go straight into the bags are dealt round the looters in turn; one that does not fit is not handed out,
+// and the next goes to the next looter.
+TEST(Rewards, DropsThatGoStraightIntoTheBagsAreDealtInTurnAndOnlyWhereTheyFit) {
+    AddSandbag();
     constexpr std::string_view kStraightIntoTheBag = R"({"monsterDeadDropItemMode": "Immediately"})";
     Peer guest([&] { StartProvingGround(kStraightIntoTheBag); });
     StartProvingGround(kStraightIntoTheBag);
@@ -233,6 +238,34 @@ TEST(Rewards, DropsThatGoStraightIntoTheBagsAreDealtInTurnAndOnlyWhereTheyFit) {
     EXPECT_TRUE(WasTold(UI_ERROR_WILL_OVERWHELMING));
     EXPECT_EQ(Held(hero, "Grit"), 2);
     EXPECT_EQ(Held(visitor, "Grit"), 4);
+}
+
+// What a foe lets fall as its fall sends the killer off the map goes into the looters' bags, none of it lost: what
+// does not fit one looter goes to another who can carry it, and what fits nobody lies on the ground as it would have.
+TEST(Rewards, WhatAFoeLetsFallAsItSendsTheKillerAwayGoesToTheLootersWhoCanCarryIt) {
+    AddSandbag();
+    Peer guest([] { StartProvingGround(); });
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = HostOnLan();
+    BasePlayerCharacterEntity& visitor = Admit(guest);
+    FormParty(hero, visitor, guest);
+    const auto strikeDown = [&] {
+        BaseMonsterCharacterEntity& sandbag = Spawn("templates/sandbag", {0, 0, 2});
+        sandbag.warpMap = GameInstance::MapInfos.ValueOr("Arena");
+        Strike(hero, sandbag, 500);
+        PassTime(0.5f);
+    };
+
+    Give(hero, "Cap", 12);
+    strikeDown();
+    EXPECT_EQ(Held(hero, "Grit"), 0);
+    EXPECT_EQ(Held(visitor, "Grit"), 4) << "what the killer could not carry was lost";
+    EXPECT_TRUE(Spawned<ItemDropEntity>().empty());
+
+    Give(visitor, "Cap", 8);
+    strikeDown();
+    EXPECT_EQ(Held(visitor, "Grit"), 4);
+    EXPECT_EQ(Spawned<ItemDropEntity>().size(), 4u) << "what fitted nobody was lost instead of lying on the ground";
 }
 
 TEST(Rewards, APartyMemberSharesEachKindOfRewardOnlyWithinItsOwnDistance) {

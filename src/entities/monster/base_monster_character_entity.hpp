@@ -144,7 +144,8 @@ private:
     static bool ShouldShareItem(const BasePlayerCharacterEntity& attacker, const BasePlayerCharacterEntity& member);
     void ShareExp(BasePlayerCharacterEntity& player, std::span<BasePlayerCharacterEntity* const> members, int exp,
                   float totalRate);
-    /// By the game's mode; straight to the looters when they are carried off the map before they could pick drops up.
+    /// By the game's mode; when the kill carries the killer off the map before he could pick drops up, straight to the
+    /// looters who can carry them, and what nobody can onto the ground.
     void HandOutDrops(std::vector<CharacterItem> items, std::vector<std::string> looters, bool lootersLeaveMap);
     /// Whether `warpMap` is another map than the one that it stands on.
     bool WarpsOffThisMap() const;

@@ -33,8 +33,11 @@ void OnRandomDropItem(std::vector<CharacterItem>& droppingItems, const BaseItem&
     }
 }
 
-/// Deals the items round to the looters who are in the game.
-void GiveToLooters(std::span<const CharacterItem> items, std::vector<std::string> looterIds) {
+/// Deals the items round to the looters who are in the game. An item that would overwhelm the looter it is dealt to is
+/// not handed out, and he is told; with `passesOn`, it goes instead to the first looter after him who can carry it,
+/// and he is told only when nobody can. Returns the items that nobody took.
+std::vector<CharacterItem> GiveToLooters(std::span<const CharacterItem> items, std::vector<std::string> looterIds,
+                                         bool passesOn) {
     GenericUtils::Shuffle(looterIds);
     Players looters;
     for (const std::string& id : looterIds) {
@@ -42,16 +45,32 @@ void GiveToLooters(std::span<const CharacterItem> items, std::vector<std::string
             looters.push_back(looter);
         }
     }
-    for (std::size_t index = 0; index < items.size() && !looters.empty(); ++index) {
+    std::vector<CharacterItem> left;
+    for (std::size_t index = 0; index < items.size(); ++index) {
         const CharacterItem& item = items[index];
-        BasePlayerCharacterEntity& looter = *looters[index % looters.size()];
-        if (IncreasingItemsWillOverwhelming(looter, item.dataId, item.amount)) {
-            looter.SendGameMessage(UITextKeys::UI_ERROR_WILL_OVERWHELMING);
-        } else if (IncreaseItems(looter, item)) {
-            FillEmptySlots(looter);
-            looter.OnRewardItem(RewardGivenType::KillMonster, item);
+        if (looters.empty()) {
+            left.push_back(item);
+            continue;
+        }
+        const std::size_t dealt = index % looters.size();
+        BasePlayerCharacterEntity* taker = nullptr;
+        for (std::size_t step = 0; step < (passesOn ? looters.size() : 1) && !taker; ++step) {
+            BasePlayerCharacterEntity& looter = *looters[(dealt + step) % looters.size()];
+            if (!IncreasingItemsWillOverwhelming(looter, item.dataId, item.amount)) {
+                taker = &looter;
+            }
+        }
+        if (!taker) {
+            looters[dealt]->SendGameMessage(UITextKeys::UI_ERROR_WILL_OVERWHELMING);
+            left.push_back(item);
+        } else if (IncreaseItems(*taker, item)) {
+            FillEmptySlots(*taker);
+            taker->OnRewardItem(RewardGivenType::KillMonster, item);
+        } else {
+            left.push_back(item);
         }
     }
+    return left;
 }
 
 BasePlayerCharacterEntity* PlayerBehind(BaseCharacterEntity* character) {
@@ -278,7 +297,12 @@ void BaseMonsterCharacterEntity::HandOutDrops(std::vector<CharacterItem> items, 
                                               bool lootersLeaveMap) {
     GameInstance& settings = CurrentGameInstance();
     if (lootersLeaveMap) {
-        GiveToLooters(items, std::move(looters));
+        // None of it is lost to a full bag: what nobody can carry lies on the ground, as it would have, for those who
+        // stay or make room.
+        const std::vector<CharacterItem> left = GiveToLooters(items, looters, true);
+        if (!left.empty()) {
+            DeadDrops::OnGround(*this, RewardGivenType::KillMonster, left, looters);
+        }
         return;
     }
     switch (settings.monsterDeadDropItemMode) {
@@ -290,7 +314,7 @@ void BaseMonsterCharacterEntity::HandOutDrops(std::vector<CharacterItem> items, 
                             RewardGivenType::KillMonster, std::move(items), std::move(looters));
         break;
     case RewardingItemMode::Immediately:
-        GiveToLooters(items, std::move(looters));
+        GiveToLooters(items, std::move(looters), false);
         break;
     }
 }
