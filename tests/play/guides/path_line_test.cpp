@@ -2,6 +2,9 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/character/character_quest.hpp"
 #include "support/frames.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
@@ -10,6 +13,7 @@
 #include "support/widget_screen.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,64 @@ INSTANTIATE_TEST_SUITE_P(Each, WayInTheJournal,
                                          WayAsked{"ClickedInEnglish", false, "ENG",
                                                   "The line on the ground shows the way to Harbourmistress Nuvela"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct WayOffTheMap {
+    const char* name;
+    const char* map;
+    const char* quest;
+    const char* portalTo;
+    const char* language;
+    const char* told;
+};
+
+void PrintTo(const WayOffTheMap& asked, std::ostream* out) {
+    *out << asked.name;
+}
+
+class WayToAnotherMap : public testing::TestWithParam<WayOffTheMap> {};
+
+// A quest whose NPC stands on another map: "Show the way", tapped quickly at 5 frames a second in touch play, names
+// that map and the portal of this one that leads there, how far and which way it lies from the player, and draws the
+// line to that portal.
+TEST_P(WayToAnotherMap, NamesThePortalThatLeadsThereAndDrawsTheLineToIt) {
+    const WayOffTheMap& asked = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = true});
+    if (std::string_view(asked.map) != "Drykeel") {
+        TravelTo(asked.map);
+    }
+    PassTime(1);
+    Me().Quests().Clear();
+    Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(asked.quest))));
+    LanguageManager::ChangeLanguage(asked.language);
+    PassTime(0.5f);
+    Tap("Gameplay/MenuButton");
+    PassTime(0.3f);
+    Tap("TouchMenu/OpenQuests");
+    WaitUntil([] { return FindWidget("Quests/QuestDetails/Actions/Way") != nullptr; }, 3);
+    PassTime(0.3f);
+    const auto& line = *Me().FindInChildren<LineRenderer>();
+    {
+        const SlowFrames slow(5);
+        QuickTap(Spot("Quests/QuestDetails/Actions/Way"));
+        WaitUntil([&line] { return line.points.size() >= 2; }, 3);
+    }
+    const WarpPortalEntity& portal = PortalTo(asked.portalTo);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, portal.Position().x, 0.5f);
+    EXPECT_NEAR(line.points.back().z, portal.Position().z, 0.5f);
+    EXPECT_EQ(FindWidget("Quests"), nullptr) << "the journal still hides the way";
+    EXPECT_TRUE(ShowsText(asked.told));
+    SavePicture(std::string("way_to_another_map_") + asked.name);
+    LanguageManager::ChangeLanguage("ENG");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, WayToAnotherMap,
+    testing::Values(WayOffTheMap{"FromTheTownInEnglish", "Drykeel", "Supper Hops", "Wrackweed Shoals", "ENG",
+                                 "Mudguide Oshka is not on this map, but in Wrackweed Shoals: the portal "},
+                    WayOffTheMap{"FromTheShoalsInTurkish", "Wrackweed Shoals", "Iron in the Mud", "Drykeel", "TR",
+                                 "Çapacı Borrun bu haritada değil, Kurukarina haritasında: oraya, senin "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr::Testing
