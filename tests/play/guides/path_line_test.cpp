@@ -88,15 +88,10 @@ void PrintTo(const WayAsked& asked, std::ostream* out) {
 
 class WayInTheJournal : public testing::TestWithParam<WayAsked> {};
 
-// "Show the way" in the journal, tapped or clicked quickly at 5 frames a second, draws the way to the quest's NPC and
-// lets it be seen: the journal, which stood over the player and the line's start, steps aside, and the player is told
-// whom the line leads to.
-TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
-    const WayAsked& asked = GetParam();
-    EnterTown("Warrior", Options{.usesTouch = asked.usesTouch});
-    LanguageManager::ChangeLanguage(asked.language);
-    PassTime(0.5f);
-    if (asked.usesTouch) {
+/// Opens the journal, by the touch menu or by J, and asks for the way of the quest that it shows, by a quick tap or a
+/// click that arrives, presses and lets go in one frame, at 5 frames a second; gives the line once it is drawn.
+const LineRenderer& AskTheWayInTheJournal(bool usesTouch) {
+    if (usesTouch) {
         Tap("Gameplay/MenuButton");
         PassTime(0.3f);
         Tap("TouchMenu/OpenQuests");
@@ -106,12 +101,22 @@ TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
     WaitUntil([] { return FindWidget("Quests/QuestDetails/Actions/Way") != nullptr; }, 3);
     PassTime(0.3f);
     const auto& line = *Me().FindInChildren<LineRenderer>();
-    {
-        const SlowFrames slow(5);
-        const Spot way("Quests/QuestDetails/Actions/Way");
-        asked.usesTouch ? QuickTap(way) : ClickOnArrival(way);
-        WaitUntil([&line] { return line.points.size() >= 2; }, 3);
-    }
+    const SlowFrames slow(5);
+    const Spot way("Quests/QuestDetails/Actions/Way");
+    usesTouch ? QuickTap(way) : ClickOnArrival(way);
+    WaitUntil([&line] { return line.points.size() >= 2; }, 3);
+    return line;
+}
+
+// "Show the way" in the journal, tapped or clicked quickly at 5 frames a second, draws the way to the quest's NPC and
+// lets it be seen: the journal, which stood over the player and the line's start, steps aside, and the player is told
+// whom the line leads to.
+TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
+    const WayAsked& asked = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = asked.usesTouch});
+    LanguageManager::ChangeLanguage(asked.language);
+    PassTime(0.5f);
+    const LineRenderer& line = AskTheWayInTheJournal(asked.usesTouch);
     const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
     EXPECT_NEAR(line.points.back().x, nuvela.Position().x, 0.5f);
     EXPECT_NEAR(line.points.back().z, nuvela.Position().z, 0.5f);
@@ -156,17 +161,7 @@ TEST_P(WayToAnotherMap, NamesThePortalThatLeadsThereAndDrawsTheLineToIt) {
     Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(asked.quest))));
     LanguageManager::ChangeLanguage(asked.language);
     PassTime(0.5f);
-    Tap("Gameplay/MenuButton");
-    PassTime(0.3f);
-    Tap("TouchMenu/OpenQuests");
-    WaitUntil([] { return FindWidget("Quests/QuestDetails/Actions/Way") != nullptr; }, 3);
-    PassTime(0.3f);
-    const auto& line = *Me().FindInChildren<LineRenderer>();
-    {
-        const SlowFrames slow(5);
-        QuickTap(Spot("Quests/QuestDetails/Actions/Way"));
-        WaitUntil([&line] { return line.points.size() >= 2; }, 3);
-    }
+    const LineRenderer& line = AskTheWayInTheJournal(true);
     const WarpPortalEntity& portal = PortalTo(asked.portalTo);
     ASSERT_GE(line.points.size(), 2u);
     EXPECT_NEAR(line.points.back().x, portal.Position().x, 0.5f);
