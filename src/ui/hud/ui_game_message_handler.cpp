@@ -59,6 +59,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, .leadingNames = 2},
+    {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP_BY_PORTAL, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_NPC_OUT_OF_SIGHT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_WAY_SHOWN, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NEEDS_ITEM, .itemArgument = 1},

@@ -1,5 +1,6 @@
 #include "ui/story/ui_character_quest.hpp"
 
+#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
@@ -28,8 +29,11 @@
 #include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "ui/story/ui_quest_task.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace Fenwyr {
 
@@ -89,19 +93,61 @@ const BaseMapInfo* MapWhereItStands(const BaseNpcDialog& dialog) {
     return nullptr;
 }
 
+/// Whether the portal sends anyone to the map, by its own destination or by one of its points for a faction.
+bool LeadsTo(const WarpPortalEntity& portal, const BaseMapInfo& map) {
+    return portal.warpToMapInfo == &map ||
+           std::ranges::any_of(portal.warpPointsByCondition,
+                               [&map](const WarpPointByCondition& point) { return point.warpToMapInfo == &map; });
+}
+
+/// The portal of this map nearest to the player that leads to the map; null when none does.
+const WarpPortalEntity* NearestPortalTo(const BasePlayerCharacterEntity& player, const BaseMapInfo& map) {
+    const WarpPortalEntity* nearest = nullptr;
+    float nearestAway = 0.0f;
+    for (const WarpPortalEntity* portal : WarpPortalEntity::All()) {
+        const float away = Math::Distance(player.Position(), portal->Position());
+        if (LeadsTo(*portal, map) && (!nearest || away < nearestAway)) {
+            nearest = portal;
+            nearestAway = away;
+        }
+    }
+    return nearest;
+}
+
+/// The way from one place to another as the compass of the map window points it: north is +Z, east +X.
+UITextKeys CompassWayTo(const Vector3& from, const Vector3& to) {
+    static constexpr std::array kWays = {UITextKeys::UI_LABEL_WAY_NORTH, UITextKeys::UI_LABEL_WAY_NORTH_EAST,
+                                         UITextKeys::UI_LABEL_WAY_EAST,  UITextKeys::UI_LABEL_WAY_SOUTH_EAST,
+                                         UITextKeys::UI_LABEL_WAY_SOUTH, UITextKeys::UI_LABEL_WAY_SOUTH_WEST,
+                                         UITextKeys::UI_LABEL_WAY_WEST,  UITextKeys::UI_LABEL_WAY_NORTH_WEST};
+    const float bearing = Math::Repeat(std::atan2(to.x - from.x, to.z - from.z) * Math::kRadiansToDegrees, 360.0f);
+    return kWays[static_cast<std::size_t>(std::lround(bearing / 45.0f)) % kWays.size()];
+}
+
 /// No way can be drawn to an NPC on another map, so the player is told so and, where it can be found, on which map it
-/// stands; a guest is told too that only the host takes everybody to another map.
-void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
+/// stands and which portal of this map leads there; a guest is told too that only the host takes everybody to another
+/// map. Gives that portal, to which the way can be drawn instead, or null.
+const WarpPortalEntity* TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
+    const WarpPortalEntity* portal = nullptr;
     if (const BaseMapInfo* there = MapWhereItStands(dialog)) {
-        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP,
-                                                       {dialog.Title(), there->Title()});
+        portal = NearestPortalTo(player, *there);
+        if (portal) {
+            const float away = Math::Distance(player.Position(), portal->Position());
+            ClientGenericActions::ClientReceiveGameMessage(
+                UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP_BY_PORTAL,
+                {dialog.Title(), there->Title(), Engine::Text::N0(std::ceil(away)),
+                 LanguageManager::GetText(CompassWayTo(player.Position(), portal->Position()))});
+        } else {
+            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP,
+                                                           {dialog.Title(), there->Title()});
+        }
     } else {
         ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
     }
     const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
     if (!manager) {
-        return;
+        return portal;
     }
     for (const auto& [id, map] : GameInstance::MapInfos) {
         if (map == here) {
@@ -111,8 +157,9 @@ void TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const Bas
             refusal == UITextKeys::UI_ERROR_ONLY_HOST_CHANGES_MAP) {
             ClientGenericActions::ClientReceiveGameMessage(refusal);
         }
-        return;
+        return portal;
     }
+    return portal;
 }
 
 /// An NPC of this map beyond the way's reach: the player is told how far off it stands, where this game sees it, or
@@ -407,8 +454,11 @@ void UICharacterQuest::ShowNavigation() {
     }
     if (StandsOnThisMap(*quest->targetDialog)) {
         TellTheWayIsTooLong(*player, *quest->targetDialog);
-    } else {
-        TellTheWayLeadsOffTheMap(*player, *quest->targetDialog);
+    } else if (const WarpPortalEntity* portal = TellTheWayLeadsOffTheMap(*player, *quest->targetDialog)) {
+        // The way off the map starts at the portal that leads toward the NPC, and the line goes there.
+        drawer->SetTarget(portal->EntityTransform(), endingQuest);
+        drawer->Show();
+        onWayShown.Raise();
     }
 }
 

@@ -2,6 +2,9 @@
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/character/character_quest.hpp"
 #include "support/frames.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
@@ -10,6 +13,7 @@
 #include "support/widget_screen.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/warp_portal_entity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,15 +88,10 @@ void PrintTo(const WayAsked& asked, std::ostream* out) {
 
 class WayInTheJournal : public testing::TestWithParam<WayAsked> {};
 
-// "Show the way" in the journal, tapped or clicked quickly at 5 frames a second, draws the way to the quest's NPC and
-// lets it be seen: the journal, which stood over the player and the line's start, steps aside, and the player is told
-// whom the line leads to.
-TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
-    const WayAsked& asked = GetParam();
-    EnterTown("Warrior", Options{.usesTouch = asked.usesTouch});
-    LanguageManager::ChangeLanguage(asked.language);
-    PassTime(0.5f);
-    if (asked.usesTouch) {
+/// Opens the journal, by the touch menu or by J, and asks for the way of the quest that it shows, by a quick tap or a
+/// click that arrives, presses and lets go in one frame, at 5 frames a second; gives the line once it is drawn.
+const LineRenderer& AskTheWayInTheJournal(bool usesTouch) {
+    if (usesTouch) {
         Tap("Gameplay/MenuButton");
         PassTime(0.3f);
         Tap("TouchMenu/OpenQuests");
@@ -102,12 +101,22 @@ TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
     WaitUntil([] { return FindWidget("Quests/QuestDetails/Actions/Way") != nullptr; }, 3);
     PassTime(0.3f);
     const auto& line = *Me().FindInChildren<LineRenderer>();
-    {
-        const SlowFrames slow(5);
-        const Spot way("Quests/QuestDetails/Actions/Way");
-        asked.usesTouch ? QuickTap(way) : ClickOnArrival(way);
-        WaitUntil([&line] { return line.points.size() >= 2; }, 3);
-    }
+    const SlowFrames slow(5);
+    const Spot way("Quests/QuestDetails/Actions/Way");
+    usesTouch ? QuickTap(way) : ClickOnArrival(way);
+    WaitUntil([&line] { return line.points.size() >= 2; }, 3);
+    return line;
+}
+
+// "Show the way" in the journal, tapped or clicked quickly at 5 frames a second, draws the way to the quest's NPC and
+// lets it be seen: the journal, which stood over the player and the line's start, steps aside, and the player is told
+// whom the line leads to.
+TEST_P(WayInTheJournal, IsSeenAsSoonAsItIsAskedFor) {
+    const WayAsked& asked = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = asked.usesTouch});
+    LanguageManager::ChangeLanguage(asked.language);
+    PassTime(0.5f);
+    const LineRenderer& line = AskTheWayInTheJournal(asked.usesTouch);
     const NpcEntity& nuvela = NpcNamed("Harbourmistress Nuvela");
     EXPECT_NEAR(line.points.back().x, nuvela.Position().x, 0.5f);
     EXPECT_NEAR(line.points.back().z, nuvela.Position().z, 0.5f);
@@ -122,6 +131,54 @@ INSTANTIATE_TEST_SUITE_P(Each, WayInTheJournal,
                                          WayAsked{"ClickedInEnglish", false, "ENG",
                                                   "The line on the ground shows the way to Harbourmistress Nuvela"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct WayOffTheMap {
+    const char* name;
+    const char* map;
+    const char* quest;
+    const char* portalTo;
+    const char* language;
+    const char* told;
+};
+
+void PrintTo(const WayOffTheMap& asked, std::ostream* out) {
+    *out << asked.name;
+}
+
+class WayToAnotherMap : public testing::TestWithParam<WayOffTheMap> {};
+
+// A quest whose NPC stands on another map: "Show the way", tapped quickly at 5 frames a second in touch play, names
+// that map and the portal of this one that leads there, how far and which way it lies from the player, and draws the
+// line to that portal.
+TEST_P(WayToAnotherMap, NamesThePortalThatLeadsThereAndDrawsTheLineToIt) {
+    const WayOffTheMap& asked = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = true});
+    if (std::string_view(asked.map) != "Drykeel") {
+        TravelTo(asked.map);
+    }
+    PassTime(1);
+    Me().Quests().Clear();
+    Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(asked.quest))));
+    LanguageManager::ChangeLanguage(asked.language);
+    PassTime(0.5f);
+    const LineRenderer& line = AskTheWayInTheJournal(true);
+    const WarpPortalEntity& portal = PortalTo(asked.portalTo);
+    ASSERT_GE(line.points.size(), 2u);
+    EXPECT_NEAR(line.points.back().x, portal.Position().x, 0.5f);
+    EXPECT_NEAR(line.points.back().z, portal.Position().z, 0.5f);
+    EXPECT_EQ(FindWidget("Quests"), nullptr) << "the journal still hides the way";
+    EXPECT_TRUE(ShowsText(asked.told));
+    SavePicture(std::string("way_to_another_map_") + asked.name);
+    LanguageManager::ChangeLanguage("ENG");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, WayToAnotherMap,
+    testing::Values(WayOffTheMap{"FromTheTownInEnglish", "Drykeel", "Supper Hops", "Wrackweed Shoals", "ENG",
+                                 "Mudguide Oshka is not on this map, but in Wrackweed Shoals: the portal "},
+                    WayOffTheMap{"FromTheShoalsInTurkish", "Wrackweed Shoals", "Iron in the Mud", "Drykeel", "TR",
+                                 "Çapacı Borrun bu haritada değil, Kurukarina haritasında: oraya, senin "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr::Testing

@@ -565,7 +565,7 @@ TEST(GameplayScreen, AGuestsDoubleClickOnAMenuEntryChoosesItOnce) {
         QuickClick("Complete");
         PassTime(1);
         EXPECT_TRUE(ShowsText("Accept"));
-        EXPECT_TRUE(ShowsText("catch five Cockle Hoppers"));
+        EXPECT_TRUE(ShowsText("defeat five Cockle Hoppers"));
     });
 }
 

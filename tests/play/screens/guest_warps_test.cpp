@@ -209,7 +209,7 @@ void AskTheWay(const std::string& quest) {
 /// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told that she stands there.
 void ShowTheWayToOshka() {
     AskTheWay("Supper Hops");
-    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals."); }, 5);
+    WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals"); }, 5);
 }
 
 /// Gives each player the quest as its only one.
@@ -337,7 +337,7 @@ TEST(GuestWarps, TheWayToAPlacedNpcSaysWhetherTheDatabasePutsItOnThisMap) {
     GiveOnlyQuest("Word for Lamplighter Ouse", {&Me(), &visitor});
     guest.Do([] {
         AskTheWay("Word for Lamplighter Ouse");
-        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map, but in Wrackweed Shoals."); }, 5);
+        WaitUntil([] { return ShowsText("Lamplighter Ouse is not on this map, but in Wrackweed Shoals"); }, 5);
         WaitUntil([] { return ShowsText(kLeadsTheWay); }, 5);
     });
 }

@@ -24,7 +24,8 @@ using namespace Testing;
 
 constexpr const char* kShoals = "Wrackweed Shoals";
 
-/// Where a place lies from the middle of the camp, in degrees clockwise from north (+Z), east (+X) being 90.
+/// Where a place lies from the middle of the camp, in degrees clockwise from north (+Z), east (+X) being 90, between
+/// -180 and 180.
 float BearingFromCamp(const Vector3& place) {
     return std::atan2(place.x, place.z) * 180.0f / std::numbers::pi_v<float>;
 }
@@ -46,7 +47,8 @@ std::vector<Vector3> PlacesOf(std::string_view title) {
 }
 
 /// A quest's target as the quest's text places it on the Shoals: the words that say where, in English and in Turkish,
-/// and the bearings from the camp within which every one of them stands.
+/// and the bearings within which every one of them stands, from the camp or from the place that the words measure from,
+/// and, where the words give one, the distance that they give.
 struct Direction {
     const char* quest;
     const char* target;
@@ -54,15 +56,31 @@ struct Direction {
     const char* turkish;
     float fromDegrees;
     float toDegrees;
+    const char* from = nullptr;
+    float nearest = 0.0f;
+    float farthest = 0.0f;
 };
 
 constexpr Direction kDirections[] = {
     {"Supper Hops", "Cockle Hopper", "just north of the camp", "Kampın hemen kuzeyinde", -45, 45},
-    {"Iron in the Mud", "Ore Vein", "east of the camp", "kampın doğusunda", 45, 135},
+    {"Iron in the Mud", "Ore Vein", "some 30 m east of the camp", "kampın 30 m kadar doğusunda", 45, 135, nullptr, 22,
+     43},
     {"Salt Run", "Saltraker Pell", "far to the north-east of the camp", "kampın çok kuzeydoğusundaki", 20, 70},
-    {"The Thirsty Three", "Thirsting Dravok Stone", "in the north-west of the shoals", "Sığlığın kuzeybatısında", -90,
+    {"The Thirsty Three", "Thirsting Dravok Stone", "in the north-west of the shoals", "Sığlığın kuzeybatısındaki", -90,
      0},
-    {"The Thirsty Three", "Middle Stone", "almost due north of the camp", "kampın neredeyse tam kuzeyindeki", -12, 12},
+    {"The Thirsty Three", "Near Stone", "some 65 m north-west of the camp", "kampın 65 m kadar kuzeybatısında", -60,
+     -30, nullptr, 58, 72},
+    {"The Thirsty Three", "Middle Stone", "almost due north of the camp and some 80 m from it",
+     "kampın neredeyse tam kuzeyindedir, kamptan 80 m kadar", -12, 12, nullptr, 72, 88},
+    // From the first, the other two stand to either side of north, and straight north lies the Dame's bank.
+    {"The Thirsty Three", "Middle Stone", "The other two stand some 50 m from the first",
+     "Öbür ikisi ilkinden 50'şer m kadar uzaktadır", 30, 68, "Near Stone", 44, 58},
+    {"The Thirsty Three", "Far Stone", "from the first, leave the trail and go north-north-west",
+     "ilkinden patikayı bırakıp kuzey-kuzeybatıya git", -40, -15, "Near Stone", 44, 58},
+    {"The Thirsty Three", "Far Stone", "south-west of the great rib bones", "kaburga kemiklerinin güneybatısında", -158,
+     -112, "Ribs"},
+    {"The Thirsty Three", "Dame Limpet", "Going straight north from the first leads to her bank",
+     "İlkinden dosdoğru kuzeye gidersen onun kıyısına varırsın", -22, 22, "Near Stone"},
     {"The Dame's Due", "Dame Limpet", "a little west of due north of the camp",
      "kampın tam kuzeyinin biraz batısındaki", -30, -3},
     {"Let It In", "To Ninefold Sluice", "on the east side of the camp", "Kampın doğu yanında", 45, 135},
@@ -93,10 +111,16 @@ TEST(Directions, EachQuestOfTheShoalsSaysWhereItsTargetStands) {
         SCOPED_TRACE(direction.target);
         const std::vector<Vector3> places = PlacesOf(direction.target);
         ASSERT_FALSE(places.empty());
+        const Vector3 origin = direction.from ? PlacesOf(direction.from).at(0) : Vector3();
         for (const Vector3& place : places) {
-            const float bearing = BearingFromCamp(place);
+            const float bearing = BearingFromCamp(place - origin);
             EXPECT_GE(bearing, direction.fromDegrees) << place.x << ", " << place.z;
             EXPECT_LE(bearing, direction.toDegrees) << place.x << ", " << place.z;
+            if (direction.farthest > 0.0f) {
+                const float away = Math::Distance(Vector2{place.x, place.z}, Vector2{origin.x, origin.z});
+                EXPECT_GE(away, direction.nearest) << place.x << ", " << place.z;
+                EXPECT_LE(away, direction.farthest) << place.x << ", " << place.z;
+            }
         }
         EXPECT_NE(JournalDescriptionOf(direction.quest).find(direction.english), std::string::npos);
     }
