@@ -57,6 +57,7 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     EXPECT_TRUE(ShowsText("Level: 2"));
     EXPECT_TRUE(ShowsText("Battle power: 0 - 400")) << "named as the character panel names it";
     SavePicture("guides_teleport");
+    Click("Teleport/Close");
 
     Open("events");
     SavePicture("guides_events");
@@ -219,7 +220,7 @@ TEST(GuidePanels, TheTravelPanelSendsAGrownPlayerToTheRespawnPointOfTheChosenMap
     EXPECT_TRUE(ShowsText("You need level 2 to travel there; you are level 1."));
     SavePicture("travel_needs_level_ENG");
     LanguageManager::ChangeLanguage("TR");
-    Click("Wrackweed Shoals");
+    Click("Yosunlu Sığlık");
     EXPECT_TRUE(ShowsText("Oraya gitmek için 2. seviye gerekir; sen 1. seviyedesin."));
     SavePicture("travel_needs_level_TR");
     LanguageManager::ChangeLanguage("ENG");
