@@ -518,6 +518,30 @@ TEST(WorkshopPlay, AtBorrunsDismantlingTwoStacksReturnsWhatWasShown) {
     EXPECT_EQ(Me().Gold() - goldBefore, 20);
 }
 
+// The window for taking many stacks apart says that its gold is what the chosen stacks give back, above that gold, so
+// that "Gold: 0" with nothing chosen is not read as an empty purse.
+TEST(WorkshopPlay, AtBorrunsTheGoldOfDismantlingManyIsSaidToBeWhatTheChosenStacksGiveBack) {
+    EnterTown("Warrior");
+    Give(Me(), "Oilcloth Hat");
+    ClickInTalk("Anchorsmith Borrun", "Take something apart.");
+    WaitUntil([] { return FindWidget("Workshop/BulkDismantle/DismantleAll") != nullptr; }, 5);
+    PassTime(0.2f);
+    for (const auto& [language, caption] : {std::pair("ENG", "The chosen stacks give back:"),
+                                            std::pair("TR", "Seçilen yığınların geri vereceği:")}) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        PassTime(0.2f);
+        ASSERT_TRUE(ShowsText(caption));
+        EXPECT_LE(ScreenRectOf(caption).Max().y, ScreenRectOf("Workshop/BulkDismantle/Gold").Min().y);
+    }
+    SavePicture("play_bulk_dismantle_TR");
+    LanguageManager::ChangeLanguage("ENG");
+    Click(BagCellOf("Oilcloth Hat"));
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/BulkDismantle/Gold"), "Gold: 10");
+    SavePicture("play_bulk_dismantle");
+}
+
 TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelivers) {
     EnterTown("Warrior");
     Give(Me(), "Raw Fish", 4);
