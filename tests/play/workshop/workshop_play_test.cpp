@@ -526,13 +526,14 @@ TEST(WorkshopPlay, AtBorrunsTheGoldOfDismantlingManyIsSaidToBeWhatTheChosenStack
     ClickInTalk("Anchorsmith Borrun", "Take something apart.");
     WaitUntil([] { return FindWidget("Workshop/BulkDismantle/DismantleAll") != nullptr; }, 5);
     PassTime(0.2f);
-    for (const auto& [language, caption] : {std::pair("ENG", "The chosen stacks give back:"),
-                                            std::pair("TR", "Seçilen yığınların geri vereceği:")}) {
+    for (const auto& [language, caption] :
+         {std::pair("ENG", "The chosen stacks give back:"), std::pair("TR", "Seçilen yığınların geri vereceği:")}) {
         SCOPED_TRACE(language);
         LanguageManager::ChangeLanguage(language);
         PassTime(0.2f);
         ASSERT_TRUE(ShowsText(caption));
-        EXPECT_LE(ScreenRectOf(caption).Max().y, ScreenRectOf("Workshop/BulkDismantle/Gold").Min().y);
+        // The screen's y grows upwards.
+        EXPECT_GE(ScreenRectOf(caption).Min().y, ScreenRectOf("Workshop/BulkDismantle/Gold").Max().y);
     }
     SavePicture("play_bulk_dismantle_TR");
     LanguageManager::ChangeLanguage("ENG");
