@@ -5,6 +5,7 @@
 #include "engine/render/markup.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -329,6 +330,37 @@ INSTANTIATE_TEST_SUITE_P(Each, SmithsWindowFromDetails,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "_Touch" : "_Mouse");
                          });
+
+class SmithsWindowWaiting : public testing::TestWithParam<bool> {};
+
+// The refine window, open at the smith and waiting for an item, stays in view when the Equipment window opens to choose
+// a worn piece: its lines are read and its Refine button takes a press, which says what it waits for; the piece chosen
+// there fills it. By mouse and by taps, at 1280 x 720 and 5 frames a second.
+TEST_P(SmithsWindowWaiting, StaysInViewWhenTheEquipmentWindowOpensBesideIt) {
+    const bool usesTouch = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    const SlowFrames slow(5);
+    OpenEquipment(usesTouch);
+    SavePicture(fmt::format("smiths_window_waiting_{}", usesTouch ? "touch" : "mouse"));
+    EXPECT_EQ(CoveredLinesOf("Workshop/Refine"), std::vector<std::string>()) << "the Equipment window lies over it";
+    ASSERT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")));
+    Press(usesTouch, "Workshop/Refine/RefineButton");
+    WaitUntil([] { return ShowsText("Choose an item in the bag first."); }, 2);
+    Press(usesTouch, "Equipment/Right0");
+    PassTime(0.6f);
+    Press(usesTouch, "Equipment/Details/Buttons/Refine");
+    PassTime(0.6f);
+    ASSERT_TRUE(WidgetNamed("Workshop/Refine").FindComponent<UIRefineItem>()->HasItem());
+    EXPECT_EQ(CoveredLinesOf("Workshop/Refine"), std::vector<std::string>());
+    EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTaps, SmithsWindowWaiting, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
 
 // The tinker in the Sluice never asks for materials, and serves once a visit: a piece carried onto his refine window is
 // refined with what he adds, and a second one is turned down with the reason, without a request.
