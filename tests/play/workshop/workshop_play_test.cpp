@@ -3,9 +3,9 @@
 #include "engine/base/math/random.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/markup.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
-#include "engine/render/screen.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -341,9 +341,13 @@ TEST_P(SmithsWindowWaiting, StaysInViewWhenTheEquipmentWindowOpensBesideIt) {
     EnterTown("Warrior", Options{.usesTouch = usesTouch});
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     PassTime(0.2f);
+    const SlowFrames slow(5);
+    OpenEquipment(usesTouch);
+    const Engine::Rect ownPlace = ScreenRectOf("Items/Equipment");
+    Press(usesTouch, "Equipment/TitleBar/Close");
+    PassTime(0.4f);
     AskAt("Anchorsmith Borrun", kRefineMenu);
     WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
-    const SlowFrames slow(5);
     OpenEquipment(usesTouch);
     SavePicture(fmt::format("smiths_window_waiting_{}", usesTouch ? "touch" : "mouse"));
     EXPECT_EQ(CoveredLinesOf("Workshop/Refine"), std::vector<std::string>()) << "the Equipment window lies over it";
@@ -357,6 +361,12 @@ TEST_P(SmithsWindowWaiting, StaysInViewWhenTheEquipmentWindowOpensBesideIt) {
     ASSERT_TRUE(WidgetNamed("Workshop/Refine").FindComponent<UIRefineItem>()->HasItem());
     EXPECT_EQ(CoveredLinesOf("Workshop/Refine"), std::vector<std::string>());
     EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")));
+    // Out of the smith's way for a while only: opened again without him, it stands in its own place.
+    Press(usesTouch, "Workshop/Refine/TitleBar/Close");
+    Press(usesTouch, "Equipment/TitleBar/Close");
+    PassTime(0.4f);
+    OpenEquipment(usesTouch);
+    EXPECT_EQ(ScreenRectOf("Items/Equipment"), ownPlace);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTaps, SmithsWindowWaiting, testing::Bool(),
