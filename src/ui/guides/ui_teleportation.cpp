@@ -38,6 +38,22 @@ void UITeleportation::Describe(Engine::Fields& fields) {
 }
 
 void UITeleportation::OnEnable() {
+    const std::vector<const BaseMapInfo*> maps = FillList();
+    if (maps.empty()) {
+        selectedMap.clear();
+        UI::SetActive(uiTeleportation, false);
+    } else {
+        SelectMap(maps.front()->Id());
+    }
+    LanguageManager::OnLanguageChangedEvent.Remove(this, &UITeleportation::RefreshTexts);
+    LanguageManager::OnLanguageChangedEvent.Add(this, &UITeleportation::RefreshTexts);
+}
+
+void UITeleportation::OnDisable() {
+    LanguageManager::OnLanguageChangedEvent.Remove(this, &UITeleportation::RefreshTexts);
+}
+
+std::vector<const BaseMapInfo*> UITeleportation::FillList() {
     std::vector<const BaseMapInfo*> maps;
     for (const auto& [id, map] : GameInstance::MapInfos) {
         if (map) {
@@ -54,11 +70,14 @@ void UITeleportation::OnEnable() {
             AddEntry(*map);
         }
     }
-    if (maps.empty()) {
-        selectedMap.clear();
-        UI::SetActive(uiTeleportation, false);
-    } else {
-        SelectMap(maps.front()->Id());
+    return maps;
+}
+
+void UITeleportation::RefreshTexts() {
+    // The list is written anew in the new language, and the chosen map stays chosen.
+    FillList();
+    if (!selectedMap.empty()) {
+        SelectMap(selectedMap);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/framework/wrappers.hpp"
 
 #include <string>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -56,7 +57,12 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    /// Lists the maps of the category anew, and answers every map by its level.
+    std::vector<const BaseMapInfo*> FillList();
     void AddEntry(const BaseMapInfo& map);
+    /// Writes the list and the chosen map's details in the language now chosen.
+    void RefreshTexts();
 };
 
 } // namespace Fenwyr

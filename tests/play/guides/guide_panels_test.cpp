@@ -23,6 +23,7 @@
 #include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr::Testing {
@@ -56,6 +57,7 @@ TEST(GuidePanels, EachPanelShowsTheStarterGame) {
     EXPECT_TRUE(ShowsText("Level: 2"));
     EXPECT_TRUE(ShowsText("Battle power: 0 - 400")) << "named as the character panel names it";
     SavePicture("guides_teleport");
+    Click("Teleport/Close");
 
     Open("events");
     SavePicture("guides_events");
@@ -218,7 +220,7 @@ TEST(GuidePanels, TheTravelPanelSendsAGrownPlayerToTheRespawnPointOfTheChosenMap
     EXPECT_TRUE(ShowsText("You need level 2 to travel there; you are level 1."));
     SavePicture("travel_needs_level_ENG");
     LanguageManager::ChangeLanguage("TR");
-    Click("Wrackweed Shoals");
+    Click("Yosunlu Sığlık");
     EXPECT_TRUE(ShowsText("Oraya gitmek için 2. seviye gerekir; sen 1. seviyedesin."));
     SavePicture("travel_needs_level_TR");
     LanguageManager::ChangeLanguage("ENG");
@@ -228,6 +230,47 @@ TEST(GuidePanels, TheTravelPanelSendsAGrownPlayerToTheRespawnPointOfTheChosenMap
     BasePlayerCharacterEntity& hero = ArriveIn("Wrackweed Shoals");
     const BaseMapInfo& shoals = *GameInstance::MapInfos.ValueOr("Wrackweed Shoals");
     EXPECT_LT(Math::Distance(hero.Position(), shoals.GetRespawnPoint(hero).position), 1.0f);
+}
+
+/// The maps the travel list shows, in its order, and the title of the map chosen in it.
+std::pair<std::vector<std::string>, std::string> TravelListAndChosenMap() {
+    std::vector<std::string> rows;
+    for (const Label* label : WidgetNamed("Teleport/Content").FindAllInChildren<Label>()) {
+        rows.push_back(label->PlainText());
+    }
+    return {rows, WidgetNamed("Teleport/MapTitle").FindComponent<Label>()->PlainText()};
+}
+
+// The travel list names each map in the language the player chose, as the details of the map chosen there do: the one
+// chosen in the settings before play, and the one chosen there while the list is open.
+TEST(GuidePanels, TheTravelListNamesTheMapsInTheLanguageChosenInTheSettings) {
+    using testing::ElementsAre;
+    using testing::Pair;
+    StartStarterGame();
+    Click("OpenSettings");
+    Click("Türkçe");
+    PressKey(KeyCode::Escape);
+    PlayAlone(NewDeckhand("Warrior"));
+    PressKey(KeyCode::F2);
+    WaitUntil([] { return FindWidget("Teleport/Go") != nullptr; }, 2);
+    Click("Yosunlu Sığlık");
+    PassTime(0.3f);
+    EXPECT_THAT(TravelListAndChosenMap(), Pair(ElementsAre("Kurukarina", "Yosunlu Sığlık"), "Yosunlu Sığlık"));
+
+    PressKey(KeyCode::F9);
+    Click("English");
+    PressKey(KeyCode::Escape);
+    PassTime(0.3f);
+    SavePicture("travel_list_after_english");
+    EXPECT_THAT(TravelListAndChosenMap(), Pair(ElementsAre("Drykeel", "Wrackweed Shoals"), "Wrackweed Shoals"));
+    PressKey(KeyCode::F9);
+    Click("Türkçe");
+    PressKey(KeyCode::Escape);
+    PassTime(0.3f);
+    Click("Yosunlu Sığlık");
+    PassTime(0.3f);
+    SavePicture("travel_list_after_turkish");
+    EXPECT_THAT(TravelListAndChosenMap(), Pair(ElementsAre("Kurukarina", "Yosunlu Sığlık"), "Yosunlu Sığlık"));
 }
 
 TEST(GuidePanels, AWindowClosesByItsCrossByEscapeAndByGamepad) {

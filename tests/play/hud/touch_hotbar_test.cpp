@@ -1,3 +1,4 @@
+#include "core/text/language_manager.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
@@ -102,6 +103,15 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     SlowFrames slow(kSlowestFramesPerSecond);
     QuickTap("TouchHotkeyBar/Hotkey2");
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+    // A finger has no keys: the window speaks of the bar and its slots, in either language.
+    EXPECT_TRUE(ShowsText("Put on the hotbar"));
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(0.2f);
+    EXPECT_TRUE(ShowsText("Kısayol çubuğuna koy"));
+    EXPECT_TRUE(ShowsText("Yuvayı boşalt"));
+    SavePicture("touch_hotbar_assigner_TR");
+    LanguageManager::ChangeLanguage("ENG");
+    PassTime(0.2f);
     QuickTap("Kelp Broth");
     WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
@@ -110,7 +120,8 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
     const int broth = Held(hero, "Kelp Broth");
     QuickTap("TouchHotkeyBar/Hotkey2");
-    QuickTap("Clear the hotkey");
+    EXPECT_TRUE(ShowsText("The window now fills this slot: choose what goes on it, or close the window."));
+    QuickTap("Empty the slot");
     WaitUntil([&] { return !Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     EXPECT_EQ(Held(hero, "Kelp Broth"), broth);
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
@@ -165,7 +176,7 @@ TEST(TouchHotbar, AFingerHeldOnAFullSlotOpensTheAssignWindowWhoseButtonClearsIt)
         PassTime(0.5f);
         ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
         EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);
-        QuickTap("Clear the hotkey");
+        QuickTap("Empty the slot");
         WaitUntil([&] { return !Holds(hero, round.slot, "Kelp Broth"); }, 2);
         EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
         EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);

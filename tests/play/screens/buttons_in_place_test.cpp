@@ -101,8 +101,8 @@ TEST(ButtonsInPlace, TravelThereStaysWhereItStoodForTheMapChosenBefore) {
     ASSERT_TRUE(ShowsText("You need level 2 to travel there; you are level 1."));
     ExpectStill("Teleport/Go", go);
     LanguageManager::ChangeLanguage("TR");
-    Click("Drykeel");
-    Click("Wrackweed Shoals");
+    Click("Kurukarina");
+    Click("Yosunlu Sığlık");
     PassTime(0.3f);
     ASSERT_TRUE(ShowsText("Oraya gitmek için 2. seviye gerekir; sen 1. seviyedesin."));
     SavePicture("travel_there_in_place_TR");

@@ -3,6 +3,7 @@
 #include "engine/base/math/random.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/markup.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -330,6 +331,47 @@ INSTANTIATE_TEST_SUITE_P(Each, SmithsWindowFromDetails,
                                     (std::get<1>(info.param) ? "_Touch" : "_Mouse");
                          });
 
+class SmithsWindowWaiting : public testing::TestWithParam<bool> {};
+
+// The refine window, open at the smith and waiting for an item, stays in view when the Equipment window opens to choose
+// a worn piece: its lines are read and its Refine button takes a press, which says what it waits for; the piece chosen
+// there fills it. By mouse and by taps, at 1280 x 720 and 5 frames a second.
+TEST_P(SmithsWindowWaiting, StaysInViewWhenTheEquipmentWindowOpensBesideIt) {
+    const bool usesTouch = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    const SlowFrames slow(5);
+    OpenEquipment(usesTouch);
+    const Engine::Rect ownPlace = ScreenRectOf("Items/Equipment");
+    Press(usesTouch, "Equipment/TitleBar/Close");
+    PassTime(0.4f);
+    AskAt("Anchorsmith Borrun", kRefineMenu);
+    WaitUntil([] { return FindWidget("Workshop/Refine/NoItem") != nullptr; });
+    OpenEquipment(usesTouch);
+    SavePicture(fmt::format("smiths_window_waiting_{}", usesTouch ? "touch" : "mouse"));
+    EXPECT_EQ(CoveredLinesOf("Workshop/Refine"), std::vector<std::string>()) << "the Equipment window lies over it";
+    ASSERT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")));
+    Press(usesTouch, "Workshop/Refine/RefineButton");
+    WaitUntil([] { return ShowsText("Choose an item in the bag first."); }, 2);
+    Press(usesTouch, "Equipment/Right0");
+    PassTime(0.6f);
+    Press(usesTouch, "Equipment/Details/Buttons/Refine");
+    PassTime(0.6f);
+    ASSERT_TRUE(WidgetNamed("Workshop/Refine").FindComponent<UIRefineItem>()->HasItem());
+    EXPECT_EQ(CoveredLinesOf("Workshop/Refine"), std::vector<std::string>());
+    EXPECT_TRUE(ReachablePoint(WidgetNamed("Workshop/Refine/RefineButton")));
+    // Out of the smith's way for a while only: opened again without him, it stands in its own place.
+    Press(usesTouch, "Workshop/Refine/TitleBar/Close");
+    Press(usesTouch, "Equipment/TitleBar/Close");
+    PassTime(0.4f);
+    OpenEquipment(usesTouch);
+    EXPECT_EQ(ScreenRectOf("Items/Equipment"), ownPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTaps, SmithsWindowWaiting, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Touch" : "Mouse"; });
+
 // The tinker in the Sluice never asks for materials, and serves once a visit: a piece carried onto his refine window is
 // refined with what he adds, and a second one is turned down with the reason, without a request.
 TEST(WorkshopPlay, TheTinkerRefinesOnePieceAVisitWithoutMaterialsAndSaysSoAtTheSecond) {
@@ -516,6 +558,31 @@ TEST(WorkshopPlay, AtBorrunsDismantlingTwoStacksReturnsWhatWasShown) {
     EXPECT_EQ(Held("Oilcloth Hat"), 0);
     EXPECT_EQ(Held("Bilge Iron"), 2);
     EXPECT_EQ(Me().Gold() - goldBefore, 20);
+}
+
+// The window for taking many stacks apart says that its gold is what the chosen stacks give back, above that gold, so
+// that "Gold: 0" with nothing chosen is not read as an empty purse.
+TEST(WorkshopPlay, AtBorrunsTheGoldOfDismantlingManyIsSaidToBeWhatTheChosenStacksGiveBack) {
+    EnterTown("Warrior");
+    Give(Me(), "Oilcloth Hat");
+    ClickInTalk("Anchorsmith Borrun", "Take something apart.");
+    WaitUntil([] { return FindWidget("Workshop/BulkDismantle/DismantleAll") != nullptr; }, 5);
+    PassTime(0.2f);
+    for (const auto& [language, caption] :
+         {std::pair("ENG", "The chosen stacks give back:"), std::pair("TR", "Seçilen yığınların geri vereceği:")}) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        PassTime(0.2f);
+        ASSERT_TRUE(ShowsText(caption));
+        // The screen's y grows upwards.
+        EXPECT_GE(ScreenRectOf(caption).Min().y, ScreenRectOf("Workshop/BulkDismantle/Gold").Max().y);
+    }
+    SavePicture("play_bulk_dismantle_TR");
+    LanguageManager::ChangeLanguage("ENG");
+    Click(BagCellOf("Oilcloth Hat"));
+    PassTime(0.2f);
+    EXPECT_EQ(TextIn("Workshop/BulkDismantle/Gold"), "Gold: 10");
+    SavePicture("play_bulk_dismantle");
 }
 
 TEST(WorkshopPlay, OfTwoQueuedCraftsTheCancelledOneTakesNothingAndTheOtherDelivers) {

@@ -228,7 +228,7 @@ TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {
     EXPECT_FALSE(IsShown("HotkeyAssigner"));
 
     Click("Hotkey3", 1);
-    Click("Clear the hotkey");
+    Click("Empty the slot");
     WaitUntil([] { return RelateIdOf("Hotkey3").empty(); });
 }
 

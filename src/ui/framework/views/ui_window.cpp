@@ -77,12 +77,15 @@ std::optional<Engine::Rect> RectOnCanvas(Engine::Node& node, const Engine::Canva
     return rect.RootCanvas() == &canvas ? std::optional(rect.WorldRect()) : std::nullopt;
 }
 
-/// The controls kept clear of windows, on the canvas, but those that hold the window or lie within it.
-std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engine::Canvas& canvas) {
+/// The controls kept clear of windows, on the canvas, but those that hold the window or lie within it; or only those of
+/// them that are windows themselves.
+std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engine::Canvas& canvas,
+                                              bool windowsOnly = false) {
     std::vector<Engine::Rect> controls;
     for (UIKeptClearOfWindows* control : Engine::Scenes::FindAll<UIKeptClearOfWindows>()) {
         Engine::Node& node = control->GetNode();
-        if (!control->IsActiveAndEnabled() || window.GetNode().IsChildOf(node) || node.IsChildOf(window.GetNode())) {
+        if (!control->IsActiveAndEnabled() || window.GetNode().IsChildOf(node) || node.IsChildOf(window.GetNode()) ||
+            (windowsOnly && !node.FindComponent<UIWindow>())) {
             continue;
         }
         if (const std::optional<Engine::Rect> rect = RectOnCanvas(node, canvas)) {
@@ -241,7 +244,10 @@ bool UIWindow::KeepClear() {
     if (!move || *move == Vector2()) {
         return false;
     }
-    const bool coversCloseButtons = CoversAny(Extent(GetNode()), CloseButtonsInTheWay(*canvas));
+    // A window kept clear of stands there only for a while, as another window's close button does.
+    const Engine::Rect extent = Extent(GetNode());
+    const bool coversCloseButtons = CoversAny(extent, CloseButtonsInTheWay(*canvas)) ||
+                                    CoversAny(extent, ControlsKeptClearOf(*this, *canvas, true));
     _ownPosition = rect.AnchoredPosition();
     rect.SetAnchoredPosition(*_ownPosition + *move / scale);
     return coversCloseButtons;

@@ -66,7 +66,7 @@ private:
     bool IsOnShade() const;
     bool IsOnWindow() const;
     /// Off the close buttons of other windows and the controls kept clear of windows. Gives whether it stepped aside
-    /// from another window's close button.
+    /// from another window's close button, or from a window kept clear of.
     bool KeepClear();
     /// The close buttons of other windows that it keeps clear of, and the window that it hangs beside.
     std::vector<Engine::Rect> CloseButtonsInTheWay(const Engine::Canvas& canvas) const;
@@ -120,7 +120,9 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
                                         const Engine::Rect& bounds, float clearance, bool isAcrossOnly = false);
 
 /// A control that windows keep clear of as they open, where the screen leaves room, such as the touch hotbar onto
-/// which things are carried from them and which a player taps in a fight.
+/// which things are carried from them and which a player taps in a fight. A window may be one while it waits for what
+/// another window gives it, such as a smith's window for the item chosen in the Equipment window; a window that steps
+/// aside from it comes back to its own place the next time it opens, as from another window's close button.
 class UIKeptClearOfWindows final : public Engine::Component {};
 
 /// Moves the window above it when its node is dragged. A press on a button within it, such as the close button, stays

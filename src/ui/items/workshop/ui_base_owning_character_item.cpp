@@ -64,6 +64,11 @@ void UIBaseOwningCharacterItem::Update() {
     UISelectionEntry::Update();
     const bool hasItem = HasItem();
     UI::Switch(hasItem, hasItemObjects, noItemObjects);
+    // While it waits for an item, the windows that open to choose one, such as the bag or the Equipment window, open
+    // beside it where the screen has room, so that what it says and its button stay in view.
+    if (UIWindow* window = FindInParents<UIWindow>()) {
+        window->GetNode().GetOrAddComponent<UIKeptClearOfWindows>().SetEnabled(!hasItem);
+    }
 }
 
 void UIBaseOwningCharacterItem::Show() {
