@@ -50,6 +50,10 @@ struct NoticeTraits {
     std::optional<std::size_t> itemArgument;
     /// The same for a map's id.
     std::optional<std::size_t> mapArgument;
+    /// For a notice that tells how things now stand, such as which weapon set is in the hands: the format of the row
+    /// that it shares with the other notices of that state. A newer one takes the row's place whatever its words, so
+    /// that what was is not told beside what is.
+    std::optional<UIFormatKeys> stateRow;
 };
 
 constexpr NoticeTraits kNoticeTraits[] = {
@@ -77,7 +81,10 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_FOE_IN_SAFE_AREA, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL, .mapArgument = 0},
-    {.format = UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS, .leadingNames = 2},
+    {.format = UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS,
+     .leadingNames = 2,
+     .stateRow = UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS},
+    {.format = UIFormatKeys::UI_FORMAT_WEAPON_SET_EMPTY, .stateRow = UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS},
 };
 
 NoticeTraits TraitsOf(UIFormatKeys format) {
@@ -182,6 +189,9 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
             }
         }
         kind.subject.push_back(argument);
+    }
+    if (traits.stateRow) {
+        kind = {.format = *traits.stateRow};
     }
     const std::vector<Engine::Text::Argument> filled(shown.begin(), shown.end());
     ShowMessage(kind, Shown::FormatList(LanguageManager::GetText(format), filled), false, traits.staysLong);

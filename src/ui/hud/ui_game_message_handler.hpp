@@ -62,8 +62,9 @@ public:
     void OnNotifyRewardCurrency(RewardGivenType givenType, int dataId, int amount);
 
 private:
-    /// What a notice tells, its numbers aside: its key, or its format and the names and words filled into it. A notice
-    /// that tells the same as one still shown takes that one's place.
+    /// What a notice tells, its numbers aside: its key, or its format and the names and words filled into it, or for a
+    /// notice of how things now stand the format of that state's row alone. A notice that tells the same as one still
+    /// shown takes that one's place.
     struct NoticeKind {
         UITextKeys key = UITextKeys::NONE;
         UIFormatKeys format = UIFormatKeys::UI_CUSTOM;

@@ -25,7 +25,8 @@ bool Shows(const std::string& text) {
 
 // The arrow beside the weapon bar, tapped quickly at 5 and 15 frames a second at 1024 × 768, switches to the empty
 // second set and says so, so that a player left with bare hands knows why, and back to the first, naming its weapon;
-// in both languages.
+// in both languages. Each switch takes the place of the one before it: the set that was left is not told beside the
+// one in the hands.
 TEST(WeaponSets, EachSwitchByTheBarsArrowTellsTheSetAndWhatItHolds) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
@@ -50,10 +51,12 @@ TEST(WeaponSets, EachSwitchByTheBarsArrowTellsTheSetAndWhatItHolds) {
             const SlowFrames slow(framesPerSecond);
             QuickTap("WeaponSets/Other/Change");
             WaitUntil([&] { return hero.EquipWeaponSet() == 1 && Shows(words.empty); }, 2);
+            EXPECT_FALSE(Shows(holds));
             // The bar shows the first set beside its arrow before the player taps again.
             PassTime(0.5f);
             QuickTap("WeaponSets/Other/Change");
             WaitUntil([&] { return hero.EquipWeaponSet() == 0 && Shows(holds); }, 2);
+            EXPECT_FALSE(Shows(words.empty));
             PassTime(0.5f);
         }
     }

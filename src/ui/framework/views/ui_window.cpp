@@ -110,6 +110,12 @@ Engine::Rect Extent(const Engine::Node& window) {
     return extent;
 }
 
+/// The most height, in the window's own units at this scale, that leaves its clearance above and below it on the
+/// screen.
+float TallestOnScreen(const Engine::Canvas& canvas, float scale) {
+    return std::max(canvas.Rectangle().WorldRect().height / scale - 2.0f * kClearance, 0.0f);
+}
+
 /// Whether what the window lays out lies within it, as it does unless it was given less height than its content can
 /// give way to.
 bool HoldsItsContent(const Engine::Node& window) {
@@ -285,7 +291,7 @@ void UIWindow::KeepOnScreen() {
     if (!canvas || scale == 0.0f || rect.HasFixedLength(1)) {
         return;
     }
-    const float tallest = std::max(canvas->Rectangle().WorldRect().height / scale - 2.0f * kClearance, 0.0f);
+    const float tallest = TallestOnScreen(*canvas, scale);
     rect.SetMaxSize({rect.MaxSize().x, tallest});
     Engine::Canvas::ForceLayout();
     KeepInScreenBounds::KeepRectInBounds(rect, rect.AnchoredPosition());
@@ -372,7 +378,7 @@ void UIWindow::KeepTitleInPlace() {
         title -= _titleHold.titleRaised * parentScale.y;
     }
     const Engine::Rect screen = canvas->Rectangle().WorldRect();
-    const float screenTallest = std::max(screen.height / scale - 2.0f * kClearance, 0.0f);
+    const float screenTallest = TallestOnScreen(*canvas, scale);
     const float tallest = std::clamp((title - screen.y) / scale, 0.0f, screenTallest);
     rect.SetMaxSize({rect.MaxSize().x, _titleHold.cannotGive ? screenTallest : tallest});
     Engine::Canvas::ForceLayout();
