@@ -1,11 +1,14 @@
 #include "characters/currencies.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/render/renderers/world_text.hpp"
+#include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/default_gameplay_rule.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/stats/currency.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -62,6 +65,51 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
         Me().CallCmdPickupNearbyItems();
     });
     EXPECT_TRUE(game.peer.Holds([] { return Held(Me(), "Shell") == 3 && AllSpawned<ItemDropEntity>().empty(); }));
+}
+
+// A drop left for want of room is told as the bag's rule decides it: a full bag that could still bear the weight has
+// no slot for it, and only a bag already past its weight limit is too heavy, whatever the drop weighs.
+TEST(ItemDrops, ADropLeftOnTheGroundIsToldByWhatTheBagLacks) {
+    AddFile("data/anvil.json",
+            R"({"Anvil": {"type": "JunkItem", "defaultTitle": "Anvil", "maxStack": 1, "weight": 400}})");
+    KeepGameMessages();
+    StartProvingGround();
+    BasePlayerCharacterEntity& hero = PlayAlone();
+    Give(hero, "Anvil", 2);
+    while (!IncreasingItemsWillOverwhelming(hero, IdOf("Anvil"), 1)) {
+        Give(hero, "Cap");
+    }
+    PassTime(0.2f);
+    const auto dropAnvil = [&] {
+        Finish(ItemDropEntity::Drop(hero, RewardGivenType::KillMonster, Stack("Anvil", 1), {hero.Id()}));
+        hero.CallCmdPickupNearbyItems();
+        PassTime(0.5f);
+    };
+    const auto told = [](UIFormatKeys format) {
+        const auto words = WasTold(format);
+        return words ? fmt::format("{}", fmt::join(*words, " ")) : std::string();
+    };
+    const std::string slots = Engine::Text::N0(static_cast<float>(GetCaches(hero).LimitItemSlot));
+
+    // 800 of 1000 carried: another 400 would be borne, but no slot is free.
+    dropAnvil();
+    EXPECT_EQ(told(UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY), "");
+    EXPECT_EQ(told(UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP), fmt::format("{} {}", IdOf("Anvil"), slots));
+    EXPECT_EQ(Held(hero, "Anvil"), 2);
+
+    // With a slot freed it is taken, and the bag then weighs more than it may carry: the next is too heavy.
+    hero.NonEquipItems().RemoveAt(
+        hero.NonEquipItems().FindIndex([](const CharacterItem& item) { return item.dataId == IdOf("Cap"); }));
+    hero.CallCmdPickupNearbyItems();
+    PassTime(0.5f);
+    ASSERT_EQ(Held(hero, "Anvil"), 3);
+    hero.NonEquipItems().RemoveAt(
+        hero.NonEquipItems().FindIndex([](const CharacterItem& item) { return item.dataId == IdOf("Cap"); }));
+    dropAnvil();
+    EXPECT_EQ(told(UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY),
+              fmt::format("{} {} {} {}", IdOf("Anvil"), Engine::Text::N2(400.0f), Engine::Text::N2(1200.0f),
+                          Engine::Text::N2(1000.0f)));
+    EXPECT_EQ(Held(hero, "Anvil"), 3);
 }
 
 TEST(ItemDrops, ALockedDropGoesToALooterDrawnAtRandomWhoeverPicksItUp) {

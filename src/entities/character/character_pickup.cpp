@@ -69,12 +69,16 @@ WhyLeftOnTheGround(const BaseCharacterEntity& character, const ItemDropEntity& d
         !IncreasingItemsWillOverwhelming(character, drop.DropItems())) {
         return std::nullopt;
     }
+    // The weight is to blame only where the bag's own rule refuses the drop with its slots left out of it.
     const CharacterDataCache& caches = GetCaches(character);
-    const float weight = GetTotalItemWeight(drop.DropItems());
-    if (BaseCharacterEntity::CurrentGameInstance().IsLimitInventoryWeight() &&
-        caches.TotalItemWeight + weight > caches.LimitItemWeight) {
+    const InventoryLimits weightOnly{.isLimitWeight =
+                                         BaseCharacterEntity::CurrentGameInstance().IsLimitInventoryWeight(),
+                                     .weightLimit = caches.LimitItemWeight,
+                                     .totalItemWeight = caches.TotalItemWeight};
+    if (IncreasingItemsWillOverwhelming(character.NonEquipItems(), drop.DropItems(), weightOnly)) {
         return std::pair{UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY,
-                         std::vector{name, Engine::Text::N2(weight), Engine::Text::N2(caches.TotalItemWeight),
+                         std::vector{name, Engine::Text::N2(GetTotalItemWeight(drop.DropItems())),
+                                     Engine::Text::N2(caches.TotalItemWeight),
                                      Engine::Text::N2(caches.LimitItemWeight)}};
     }
     return std::pair{UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP,

@@ -33,6 +33,9 @@ struct WarpPointByCondition : WarpDestination {
     void DescribeFormerOrder(Engine::Fields& fields);
 };
 
+/// The points that a member of the faction may be sent to: the faction's own, or else those that name no faction; none
+/// when there is neither, and the owner's own destination then holds.
+std::vector<const WarpPointByCondition*> WarpPointsFor(const std::vector<WarpPointByCondition>& points, int factionId);
 /// A random one of the faction's points, or else of those that name no faction; null when there is neither.
 const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId);
 

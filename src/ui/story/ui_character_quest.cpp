@@ -93,11 +93,17 @@ const BaseMapInfo* MapWhereItStands(const BaseNpcDialog& dialog) {
     return nullptr;
 }
 
-/// Whether the portal sends anyone to the map, by its own destination or by one of its points for a faction.
-bool LeadsTo(const WarpPortalEntity& portal, const BaseMapInfo& map) {
-    return portal.warpToMapInfo == &map ||
-           std::ranges::any_of(portal.warpPointsByCondition,
-                               [&map](const WarpPointByCondition& point) { return point.warpToMapInfo == &map; });
+/// Whether the portal may send the player to the map: by a point that it keeps for the player's faction, or else for
+/// everyone, and by its own destination where it keeps none. A portal without a destination of its own sends nobody.
+bool LeadsTo(const WarpPortalEntity& portal, const BaseMapInfo& map, int factionId) {
+    if (!portal.warpToMapInfo) {
+        return false;
+    }
+    const std::vector<const WarpPointByCondition*> points = WarpPointsFor(portal.warpPointsByCondition, factionId);
+    return points.empty() ? portal.warpToMapInfo == &map
+                          : std::ranges::any_of(points, [&map](const WarpPointByCondition* point) {
+                                return point->warpToMapInfo == &map;
+                            });
 }
 
 /// The portal of this map nearest to the player that leads to the map; null when none does.
@@ -106,7 +112,7 @@ const WarpPortalEntity* NearestPortalTo(const BasePlayerCharacterEntity& player,
     float nearestAway = 0.0f;
     for (const WarpPortalEntity* portal : WarpPortalEntity::All()) {
         const float away = Math::Distance(player.Position(), portal->Position());
-        if (LeadsTo(*portal, map) && (!nearest || away < nearestAway)) {
+        if (LeadsTo(*portal, map, player.FactionId()) && (!nearest || away < nearestAway)) {
             nearest = portal;
             nearestAway = away;
         }

@@ -6,6 +6,7 @@
 #include "gamedata/quests/quest.hpp"
 #include "records/character/character_quest.hpp"
 #include "support/frames.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -89,8 +90,9 @@ void PrintTo(const WayAsked& asked, std::ostream* out) {
 class WayInTheJournal : public testing::TestWithParam<WayAsked> {};
 
 /// Opens the journal, by the touch menu or by J, and asks for the way of the quest that it shows, by a quick tap or a
-/// click that arrives, presses and lets go in one frame, at 5 frames a second; gives the line once it is drawn.
-const LineRenderer& AskTheWayInTheJournal(bool usesTouch) {
+/// click that arrives, presses and lets go in one frame, at 5 frames a second; gives the line, once it is drawn where
+/// one is awaited.
+const LineRenderer& AskTheWayInTheJournal(bool usesTouch, bool waitsForTheLine = true) {
     if (usesTouch) {
         Tap("Gameplay/MenuButton");
         PassTime(0.3f);
@@ -104,7 +106,9 @@ const LineRenderer& AskTheWayInTheJournal(bool usesTouch) {
     const SlowFrames slow(5);
     const Spot way("Quests/QuestDetails/Actions/Way");
     usesTouch ? QuickTap(way) : ClickOnArrival(way);
-    WaitUntil([&line] { return line.points.size() >= 2; }, 3);
+    if (waitsForTheLine) {
+        WaitUntil([&line] { return line.points.size() >= 2; }, 3);
+    }
     return line;
 }
 
@@ -170,6 +174,26 @@ TEST_P(WayToAnotherMap, NamesThePortalThatLeadsThereAndDrawsTheLineToIt) {
     EXPECT_TRUE(ShowsText(asked.told));
     SavePicture(std::string("way_to_another_map_") + asked.name);
     LanguageManager::ChangeLanguage("ENG");
+}
+
+// A portal that sends the player elsewhere, by the point that it keeps for everyone without a faction, is not named as
+// the way to the map that its own destination names, and no line is drawn to it.
+TEST(WayToAPortal, NamesNoPortalThatWouldSendThePlayerElsewhere) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    KeepGameMessages();
+    PassTime(1);
+    Me().Quests().Clear();
+    Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("Supper Hops"))));
+    WarpPortalEntity& portal = PortalTo("Wrackweed Shoals");
+    WarpPointByCondition elsewhere;
+    elsewhere.warpToMapInfo = GameInstance::MapInfos.ValueOr("Drykeel");
+    portal.warpPointsByCondition.push_back(elsewhere);
+    PassTime(0.5f);
+    const LineRenderer& line = AskTheWayInTheJournal(true, false);
+    PassTime(0.5f);
+    EXPECT_LT(line.points.size(), 2u);
+    EXPECT_TRUE(ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals."));
+    EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP_BY_PORTAL).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

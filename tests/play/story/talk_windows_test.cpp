@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
@@ -15,6 +16,7 @@
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/player.hpp"
 #include "ui/framework/views/ui_window.hpp"
 #include "ui/story/ui_character_quest.hpp"
@@ -487,6 +489,68 @@ INSTANTIATE_TEST_SUITE_P(, TalkWindows,
                                          Setting{false, 1280, 720, "ENG", 15}, Setting{false, 1280, 720, "TR", 5},
                                          Setting{false, 1024, 768, "ENG", 5}, Setting{false, 1024, 768, "TR", 15}),
                          testing::PrintToStringParamName());
+
+/// The entry of the open talk that reads so, in the guest's own screen.
+Engine::Node* GuestsEntry(const std::string& title) {
+    for (UINpcDialogMenu* entry :
+         Engine::Scenes::Find<UINpcDialog>(Engine::Inactive::Include)->FindAllInChildren<UINpcDialogMenu>()) {
+        if (entry->GetNode().IsActive() && entry->Data().title == title) {
+            return &entry->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+/// Guest: talks to Anchorsmith Borrun, taps the entry that reads so at 5 frames a second, and checks that the host
+/// answers with the page that the entry leads to, and that it stands in the column named.
+void TapBorrunsEntry(const std::string& titleAndColumn) {
+    const auto colon = titleAndColumn.find('|');
+    const std::string title = titleAndColumn.substr(0, colon);
+    const std::string column = titleAndColumn.substr(colon + 1);
+    NpcEntity& borrun = NpcNamed(kBorrun);
+    Me().NpcAction().CallCmdNpcActivate(borrun.GetObjectId());
+    WaitUntil(IsTalking, 3);
+    PassTime(0.5f);
+    auto& dialog = *Engine::Scenes::Find<UINpcDialog>(Engine::Inactive::Include);
+    Engine::Node* entry = GuestsEntry(title);
+    ASSERT_NE(entry, nullptr) << title;
+    EXPECT_TRUE(entry->IsChildOf(*dialog.GetNode().FindDescendant(column))) << title << " stands outside " << column;
+    const auto& greeting = dynamic_cast<const NpcDialog&>(*dialog.Data());
+    const BaseNpcDialog* page = greeting.menus[entry->FindComponent<UINpcDialogMenu>()->Data().menuIndex].dialog;
+    ASSERT_NE(page, nullptr);
+    {
+        SlowFrames slow(5);
+        ClickOnArrival(*entry);
+        WaitUntil([&] { return dialog.Data() != &greeting; }, 3);
+    }
+    EXPECT_EQ(dialog.Data(), page) << "the tap on " << title << " opened " << dialog.Data()->Id();
+    ClickOnArrival(dialog.FindComponent<UIWindow>()->closeButton->GetNode());
+    WaitUntil([] { return !IsTalking(); }, 3);
+}
+
+// A guest talks to Anchorsmith Borrun, who offers a quest beside his own entries: the quest's line stands in the
+// right-hand column, his own entries in the left. A tap on each opens, as the host answers it, the page it leads to.
+TEST(TalkColumns, AGuestsTapInEitherColumnOpensThePageItLeadsTo) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior", "Mira"));
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    for (const StoryQuest& quest : kStory) {
+        if (quest.title == std::string_view("Thrice Hammered")) {
+            break;
+        }
+        CharacterQuest done = CharacterQuest::Create(IdOf(quest.title), 0);
+        done.isComplete = true;
+        visitor.Quests().Add(done);
+    }
+    // The host places the guest before him, as a walk there would.
+    const NpcEntity& borrun = NpcNamed(kBorrun);
+    const Vector3 facing = borrun.GetNode().Forward();
+    visitor.Teleport(borrun.Position() + facing * 2.0f, Math::LookRotation(-facing), false);
+    PassTime(1);
+    guest.Do(TapBorrunsEntry, "Refine my equipment.|Choices");
+    guest.Do(TapBorrunsEntry, "Thrice Hammered|Offers");
+}
 
 } // namespace
 } // namespace Fenwyr

@@ -26,7 +26,7 @@ void WarpPointByCondition::DescribeFormerOrder(Engine::Fields& fields) {
     fields.Add("forFaction", forFaction);
 }
 
-const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId) {
+std::vector<const WarpPointByCondition*> WarpPointsFor(const std::vector<WarpPointByCondition>& points, int factionId) {
     for (const int wantedId : {factionId, 0}) {
         std::vector<const WarpPointByCondition*> matches;
         for (const WarpPointByCondition& point : points) {
@@ -35,10 +35,15 @@ const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition
             }
         }
         if (!matches.empty()) {
-            return matches[Engine::Random::Range(0, static_cast<int>(matches.size()))];
+            return matches;
         }
     }
-    return nullptr;
+    return {};
+}
+
+const WarpPointByCondition* PickWarpPoint(const std::vector<WarpPointByCondition>& points, int factionId) {
+    const std::vector<const WarpPointByCondition*> matches = WarpPointsFor(points, factionId);
+    return matches.empty() ? nullptr : matches[Engine::Random::Range(0, static_cast<int>(matches.size()))];
 }
 
 } // namespace Fenwyr
