@@ -101,7 +101,7 @@ void MonsterActivityComponent::ClearActionState() {
 }
 
 bool MonsterActivityComponent::IsCoolingDown(const BaseSkill& skill) const {
-    return IndexOfSkillUsage(Entity(), SkillUsageType::Skill, skill.DataId()) >= 0;
+    return HasCoolDownLeft(Entity(), SkillUsageType::Skill, skill.DataId());
 }
 
 void MonsterActivityComponent::OnEnemySpotted(BaseCharacterEntity& enemy) {
