@@ -169,21 +169,11 @@ TEST(StarterMaps, TheTownLookoutIsClimbedByItsLadder) {
     EXPECT_TRUE(HasFlag(Me().GetMovementState(), MovementState::IsGrounded));
 }
 
-/// The town's gate to the shoals.
-const WarpPortalEntity& GateToTheShoals() {
-    const WarpPortalEntity* gate = nullptr;
-    for (const WarpPortalEntity* portal : Scenes::FindAll<WarpPortalEntity>()) {
-        gate = portal->warpToMapInfo && portal->warpToMapInfo->Id() == "Wrackweed Shoals" ? portal : gate;
-    }
-    EXPECT_NE(gate, nullptr);
-    return *gate;
-}
-
 // A newcomer of the first level walks into the gate to the shoals, which asks for the second: he stays in town and is
 // told which level it asks for, whether he walks in or uses it.
 TEST(StarterMaps, TheGateToTheShoalsTellsANewcomerWhichLevelItAsksFor) {
     EnterTown();
-    Me().Teleport(GateToTheShoals().Position() + Vector3(0, 0, 3), Math::kIdentity, false);
+    Me().Teleport(PortalTo("Wrackweed Shoals").Position() + Vector3(0, 0, 3), Math::kIdentity, false);
     PassTime(0.5f);
     HoldKey(KeyCode::S);
     PassTime(1.0f);
@@ -208,7 +198,7 @@ TEST(StarterMaps, TheGateToTheShoalsTellsAGuestWhichLevelItAsksForInHisLanguage)
         LanguageManager::ChangeLanguage("TR");
         PassTime(0.5f);
     });
-    visitor.Teleport(GateToTheShoals().Position(), Math::kIdentity, false);
+    visitor.Teleport(PortalTo("Wrackweed Shoals").Position(), Math::kIdentity, false);
     guest.Do([] { WaitUntil([] { return ShowsText("Yosunlu Sığlık 2. seviyede açılır; sen 1. seviyedesin."); }, 3); });
     PassTime(1);
     EXPECT_TRUE(guest.Holds([] { return Scenes::ActiveName() == "drykeel"; }));

@@ -86,10 +86,7 @@ void UseWithNothingAround(const std::string& language) {
 
 void PickUpLootOutOfReach(const std::string& language) {
     BasePlayerCharacterEntity& hero = EnterTownIn(language);
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Forward() * 5.0f, Math::kIdentity,
-                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    DropOnTheGround("Driftwood", hero.Position() + hero.GetNode().Forward() * 5.0f, {hero.Id()}, 2);
     PassTime(1);
     PressKey(KeyCode::Z);
 }
@@ -97,10 +94,7 @@ void PickUpLootOutOfReach(const std::string& language) {
 /// Drops driftwood at the player's feet, which the list of what lies on the ground shows.
 void StandByADrop(const std::string& language) {
     BasePlayerCharacterEntity& hero = EnterTownIn(language);
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Forward() * 0.5f, Math::kIdentity,
-                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    DropOnTheGround("Driftwood", hero.Position() + hero.GetNode().Forward() * 0.5f, {hero.Id()}, 2);
     WaitUntil([] { return FindWidget("PickUp/Buttons/Take") != nullptr; }, 5);
 }
 

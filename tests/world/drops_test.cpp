@@ -34,6 +34,12 @@ UITextKeys PickUp(IPickupActivatableEntity& drop, BaseCharacterEntity& picker = 
     return drop.ProceedPickingUpAtServer(picker, message) ? UI_LABEL_SUCCESS : message;
 }
 
+/// The arguments of the last showing of a filled-in message, joined by spaces; empty when it was not shown.
+std::string ToldWords(UIFormatKeys format) {
+    const auto words = WasTold(format);
+    return words ? fmt::format("{}", fmt::join(*words, " ")) : std::string();
+}
+
 TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
     AddFile(
         "data/shell.json",
@@ -54,10 +60,7 @@ TEST(ItemDrops, ShowTheirOwnerAndKeepOthersOutUntilTheLockEnds) {
 
     game.GuestDoes([] { Me().CallCmdPickupNearbyItems(); });
     // The guest is told whose the drop is, and for how many whole seconds yet.
-    EXPECT_EQ(game.peer.Ask([] {
-        const auto told = WasTold(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER);
-        return told ? fmt::format("{}", fmt::join(*told, " ")) : std::string();
-    }),
+    EXPECT_EQ(game.peer.Ask([] { return ToldWords(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER); }),
               fmt::format("{} Hero 5", IdOf("Shell")));
     PassTime(5);
     game.GuestDoes([] {
@@ -85,16 +88,12 @@ TEST(ItemDrops, ADropLeftOnTheGroundIsToldByWhatTheBagLacks) {
         hero.CallCmdPickupNearbyItems();
         PassTime(0.5f);
     };
-    const auto told = [](UIFormatKeys format) {
-        const auto words = WasTold(format);
-        return words ? fmt::format("{}", fmt::join(*words, " ")) : std::string();
-    };
     const std::string slots = Engine::Text::N0(static_cast<float>(GetCaches(hero).LimitItemSlot));
 
     // 800 of 1000 carried: another 400 would be borne, but no slot is free.
     dropAnvil();
-    EXPECT_EQ(told(UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY), "");
-    EXPECT_EQ(told(UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP), fmt::format("{} {}", IdOf("Anvil"), slots));
+    EXPECT_EQ(ToldWords(UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY), "");
+    EXPECT_EQ(ToldWords(UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP), fmt::format("{} {}", IdOf("Anvil"), slots));
     EXPECT_EQ(Held(hero, "Anvil"), 2);
 
     // With a slot freed it is taken, and the bag then weighs more than it may carry: the next is too heavy.
@@ -106,7 +105,7 @@ TEST(ItemDrops, ADropLeftOnTheGroundIsToldByWhatTheBagLacks) {
     hero.NonEquipItems().RemoveAt(
         hero.NonEquipItems().FindIndex([](const CharacterItem& item) { return item.dataId == IdOf("Cap"); }));
     dropAnvil();
-    EXPECT_EQ(told(UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY),
+    EXPECT_EQ(ToldWords(UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY),
               fmt::format("{} {} {} {}", IdOf("Anvil"), Engine::Text::N2(400.0f), Engine::Text::N2(1200.0f),
                           Engine::Text::N2(1000.0f)));
     EXPECT_EQ(Held(hero, "Anvil"), 3);

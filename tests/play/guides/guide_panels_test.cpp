@@ -257,16 +257,16 @@ TEST(GuidePanels, TheTravelListNamesTheMapsInTheLanguageChosenInTheSettings) {
     PassTime(0.3f);
     EXPECT_THAT(TravelListAndChosenMap(), Pair(ElementsAre("Kurukarina", "Yosunlu Sığlık"), "Yosunlu Sığlık"));
 
-    PressKey(KeyCode::F9);
-    Click("English");
-    PressKey(KeyCode::Escape);
-    PassTime(0.3f);
+    const auto chooseInTheSettings = [](const char* language) {
+        PressKey(KeyCode::F9);
+        Click(language);
+        PressKey(KeyCode::Escape);
+        PassTime(0.3f);
+    };
+    chooseInTheSettings("English");
     SavePicture("travel_list_after_english");
     EXPECT_THAT(TravelListAndChosenMap(), Pair(ElementsAre("Drykeel", "Wrackweed Shoals"), "Wrackweed Shoals"));
-    PressKey(KeyCode::F9);
-    Click("Türkçe");
-    PressKey(KeyCode::Escape);
-    PassTime(0.3f);
+    chooseInTheSettings("Türkçe");
     Click("Yosunlu Sığlık");
     PassTime(0.3f);
     SavePicture("travel_list_after_turkish");

@@ -1,4 +1,3 @@
-#include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -104,11 +103,7 @@ protected:
             hero.Teleport(kOutOnTheShoals, hero.GetNode().Rotation(), false);
             break;
         case Window::Ground: {
-            const auto& drop =
-                *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-            ItemDropEntity::Drop(drop, hero.Position() - hero.GetNode().Forward() * 0.5f, Math::kIdentity,
-                                 RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 2),
-                                 {hero.Id()}, 60);
+            DropOnTheGround("Driftwood", hero.Position() - hero.GetNode().Forward() * 0.5f, {hero.Id()}, 2);
             WaitUntil([touch] { return Shows("Actions/PickUpButton") || !touch; }, 3);
             PassTime(0.3f);
             touch ? QuickTap("Actions/PickUpButton") : QuickPress(KeyCode::Z);

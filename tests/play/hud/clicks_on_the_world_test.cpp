@@ -1,7 +1,6 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
-#include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/physics/physics.hpp"
@@ -196,13 +195,9 @@ Kind ADrop() {
                 const Vector3 place = kOpenShoals + Vector3(0, 0, 10);
                 StandBefore(place);
                 *before = CountNonEquipItems(Me(), IdOf("Driftwood"));
-                const auto& drop =
-                    *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-                const ItemDropEntity* dropped =
-                    ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
-                                         CharacterItem::Create(IdOf("Driftwood"), 1, 1), {Me().Id()}, 60);
+                const ItemDropEntity& dropped = DropOnTheGround("Driftwood", place, {Me().Id()});
                 PassTime(0.5f);
-                return WhereDrawn(*dropped);
+                return WhereDrawn(dropped);
             },
             [=] { return CountNonEquipItems(Me(), IdOf("Driftwood")) > *before; }, [] { PointClick().ClearTarget(); }};
 }

@@ -1,8 +1,6 @@
 #include "control/point_click/player_character_controller.hpp"
-#include "engine/assets/content.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/renderers/mesh_renderer.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -23,30 +21,9 @@ namespace {
 
 using namespace Testing;
 
-/// Server: one item on the ground there, for anyone to take.
-ItemDropEntity& DropAt(const std::string& item, const Vector3& place) {
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-    return *ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
-                                 CharacterItem::Create(IdOf(item), 1, 1), {}, 60);
-}
-
 Engine::Rect LabelOnScreen(const ItemDropEntity& drop) {
     const auto* label = drop.itemOwnerNameText->GetNode().FindComponent<Engine::KeepApartOnScreen>();
     return label->ScreenBox().value_or(Engine::Rect{});
-}
-
-/// The box round the drawn bag.
-Bounds DrawnBox(const ItemDropEntity& drop) {
-    std::optional<Bounds> box;
-    for (const Engine::MeshRenderer* shape : drop.GetNode().FindAllInChildren<Engine::MeshRenderer>()) {
-        if (box) {
-            box->Encapsulate(shape->WorldBounds());
-        } else {
-            box = shape->WorldBounds();
-        }
-    }
-    return box.value_or(Bounds{});
 }
 
 /// What a tap aims at on the broth, and where the broth lies from the driftwood for it: metres farther from the camera
@@ -84,9 +61,10 @@ TEST_P(TapsOnDrops, ATapOnADropsNameOrBagTakesThatDropAndNotTheOneBeforeIt) {
     const Engine::Camera& camera = *Controller().GameplayCamera();
     const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
     const Vector3 right = Math::Cross(Math::kUp, ahead);
-    const ItemDropEntity& driftwood = DropAt("Driftwood", hero.Position() + ahead * 5.0f + right * 2.0f);
+    const ItemDropEntity& driftwood = DropOnTheGround("Driftwood", hero.Position() + ahead * 5.0f + right * 2.0f);
     const Aim& aim = *attempt.aim;
-    const ItemDropEntity& broth = DropAt("Kelp Broth", driftwood.Position() + ahead * aim.behind + right * aim.across);
+    const ItemDropEntity& broth =
+        DropOnTheGround("Kelp Broth", driftwood.Position() + ahead * aim.behind + right * aim.across);
     PassTime(1);
     SavePicture("taps_on_drops");
     // Along the ray to the broth's bag the driftwood's solid lies nearer.
@@ -126,16 +104,13 @@ TEST(TapsOnDrops, ANameStandsJustAboveItsBagNearAndFar) {
     const Engine::Camera& camera = *Controller().GameplayCamera();
     const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
     const Vector3 right = Math::Cross(Math::kUp, ahead);
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
     std::vector<const ItemDropEntity*> drops;
     // Those with one line to the left, those with two to the right, far enough apart that none is lifted over another.
     const std::vector<std::pair<float, bool>> places{{6, false}, {20, false}, {3, true}, {12, true}, {30, true}};
     for (const auto& [away, isOwned] : places) {
         const Vector3 place = hero.Position() + ahead * away + right * (isOwned ? 2.5f : -2.5f);
-        drops.push_back(ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
-                                             CharacterItem::Create(IdOf("Driftwood"), 1, 1),
-                                             isOwned ? std::vector{hero.Id()} : std::vector<std::string>{}, 60));
+        drops.push_back(
+            &DropOnTheGround("Driftwood", place, isOwned ? std::vector{hero.Id()} : std::vector<std::string>{}));
     }
     PassTime(1);
     SavePicture("taps_on_drops_names");

@@ -4,8 +4,6 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/renderers/mesh_renderer.hpp"
-#include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -346,18 +344,6 @@ TEST(TapsOnTheWorld, AClickOnAnNpcsQuestMarkTalksToHer) {
     TalkByHerMark({"a click on arrival", ClickOnArrival}, "Gameplay/HotkeyBar");
 }
 
-/// The box round what is drawn of an entity's figure.
-Bounds DrawnFigure(const BaseGameEntity& entity) {
-    std::optional<Bounds> drawn;
-    for (const Engine::Renderer* renderer : entity.GetNode().FindAllInChildren<Engine::Renderer>()) {
-        if (dynamic_cast<const Engine::MeshRenderer*>(renderer) ||
-            dynamic_cast<const Engine::SkinnedMeshRenderer*>(renderer)) {
-            drawn ? drawn->Encapsulate(renderer->WorldBounds()) : void(drawn = renderer->WorldBounds());
-        }
-    }
-    return drawn.value();
-}
-
 /// Anchorsmith Borrun's stall stands at the right of the screen, behind the quest tracker, seen from the square's side
 /// of it, and the hand goes on the stall, where the tracker's task line lies over it and on its roof above the tracker,
 /// at 5 and at 15 frames a second, each time beside his figure: each time he talks.
@@ -390,7 +376,7 @@ void TalkByHisStall(const Hand& hand) {
             const std::optional<Engine::RaycastHit> met =
                 Engine::Physics::Raycast(ray, 100, GameInstance::Singleton()->GetTargetLayerMask());
             ASSERT_TRUE(met && met->collider == &stall) << "the stall is not what the hand meets";
-            ASSERT_FALSE(DrawnFigure(borrun).Raycast(ray)) << "the hand is on his figure";
+            ASSERT_FALSE(DrawnBox(borrun).Raycast(ray)) << "the hand is on his figure";
             SlowFrames slow(framesPerSecond);
             hand.tap(place.seenAt);
             if (!HoldsWithin(IsTalking, 10)) {

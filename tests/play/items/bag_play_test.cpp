@@ -191,11 +191,8 @@ TEST(BagPlay, ThePickUpKeyTakesTheLootThatAClickOpenedFromAfar) {
     EXPECT_GT(away, 3.0f);
     PressKey(Engine::KeyCode::Escape);
 
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
     const Vector3 side = Math::Normalized(Math::Cross(place - hero.Position(), Math::kUp));
-    ItemDropEntity::Drop(drop, hero.Position() + side * 2.5f, Math::kIdentity, RewardGivenType::KillMonster,
-                         CharacterItem::Create(IdOf("Driftwood"), 1, 2), {hero.Id()}, 60);
+    DropOnTheGround("Driftwood", hero.Position() + side * 2.5f, {hero.Id()}, 2);
     PassTime(1);
     PressKey(Engine::KeyCode::Z);
     WaitUntil([&] { return CountNonEquipItems(hero, IdOf("Driftwood")) == 2; }, 8);

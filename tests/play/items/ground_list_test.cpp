@@ -1,5 +1,4 @@
 #include "core/text/language_manager.hpp"
-#include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/screen.hpp"
@@ -41,10 +40,7 @@ bool ShowsTheGround() {
 /// Drops a stack at the player's feet, this far to the side, for the looters given (anyone when none).
 void DropBeside(const BasePlayerCharacterEntity& hero, std::string_view item, float side,
                 std::vector<std::string> looters) {
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-    ItemDropEntity::Drop(drop, hero.Position() + hero.GetNode().Right() * side, Math::kIdentity,
-                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf(item), 1, 1), std::move(looters), 60);
+    DropOnTheGround(item, hero.Position() + hero.GetNode().Right() * side, looters);
 }
 
 /// The notices on screen that lie over the widget.

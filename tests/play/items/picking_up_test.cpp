@@ -1,5 +1,4 @@
 #include "core/text/language_manager.hpp"
-#include "engine/assets/content.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -29,10 +28,7 @@ using namespace Testing;
 
 /// Server: drops one Driftwood on the ground a step and a half before the character, for anyone to take.
 void DropDriftwoodBefore(const BasePlayerCharacterEntity& character) {
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-    ItemDropEntity::Drop(drop, character.Position() + character.GetNode().Forward() * 1.5f, Math::kIdentity,
-                         RewardGivenType::KillMonster, CharacterItem::Create(IdOf("Driftwood"), 1, 1), {}, 60);
+    DropOnTheGround("Driftwood", character.Position() + character.GetNode().Forward() * 1.5f);
 }
 
 /// The drop that lies nearest to this process's player.
@@ -160,13 +156,9 @@ TEST(PickingUp, AGuestsTakeAllTellsWhoseTheDropItLeavesIsAndForHowLong) {
         KeepGameMessages();
     });
     PassTime(1);
-    const auto& template_ =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
     const Vector3 before = visitor.Position() + visitor.GetNode().Forward() * 1.5f;
-    ItemDropEntity::Drop(template_, before, Math::kIdentity, RewardGivenType::KillMonster,
-                         CharacterItem::Create(IdOf("Bilge Iron"), 1, 1), {host.Id()}, 60);
-    ItemDropEntity::Drop(template_, before + visitor.GetNode().Right(), Math::kIdentity, RewardGivenType::KillMonster,
-                         CharacterItem::Create(IdOf("Driftwood"), 1, 1), {}, 60);
+    DropOnTheGround("Bilge Iron", before, {host.Id()});
+    DropOnTheGround("Driftwood", before + visitor.GetNode().Right());
     guest.Do([] {
         SlowFrames slow(5);
         if (!HoldsWithin([] { return FindWidget("PickUp/Buttons/TakeAll") != nullptr; }, 3)) {

@@ -64,6 +64,18 @@ const std::vector<StoryQuest> kStory{
     {"Let It In", kOshka, kShoals, kNuvela, kTown},
 };
 
+/// Gives the character every quest of the story before this one, each handed in.
+void CompleteTheStoryBefore(BasePlayerCharacterEntity& character, std::string_view title) {
+    for (const StoryQuest& quest : kStory) {
+        if (quest.title == title) {
+            return;
+        }
+        CharacterQuest done = CharacterQuest::Create(IdOf(quest.title), 0);
+        done.isComplete = true;
+        character.Quests().Add(done);
+    }
+}
+
 /// A page of an NPC's talk beside the quests, once the story is done: the first one, or the one that an entry of the
 /// first leads to.
 struct Page {
@@ -415,14 +427,7 @@ TEST_P(TalkEntries, AnNpcsOwnEntriesStandWhereTheyStoodAsQuestLinesComeAndGo) {
     for (const Revisit& revisit : kRevisits) {
         SCOPED_TRACE(fmt::format("{}: {}", revisit.npc, revisit.entry));
         Me().Quests().Clear();
-        for (const StoryQuest& quest : kStory) {
-            if (quest.title == std::string_view(revisit.quest)) {
-                break;
-            }
-            CharacterQuest done = CharacterQuest::Create(IdOf(quest.title), 0);
-            done.isComplete = true;
-            Me().Quests().Add(done);
-        }
+        CompleteTheStoryBefore(Me(), revisit.quest);
         if (revisit.between != Revisit::Between::TakeTheOffer) {
             Me().Quests().Add(CharacterQuest::Create(IdOf(revisit.quest), 0));
             MeetTasks(revisit.quest);
@@ -514,7 +519,9 @@ void TapBorrunsEntry(const std::string& titleAndColumn) {
     auto& dialog = *Engine::Scenes::Find<UINpcDialog>(Engine::Inactive::Include);
     Engine::Node* entry = GuestsEntry(title);
     ASSERT_NE(entry, nullptr) << title;
-    EXPECT_TRUE(entry->IsChildOf(*dialog.GetNode().FindDescendant(column))) << title << " stands outside " << column;
+    const Engine::Node* columnNode = dialog.GetNode().FindDescendant(column);
+    ASSERT_NE(columnNode, nullptr) << "the talk has no column " << column;
+    EXPECT_TRUE(entry->IsChildOf(*columnNode)) << title << " stands outside " << column;
     const auto& greeting = dynamic_cast<const NpcDialog&>(*dialog.Data());
     const BaseNpcDialog* page = greeting.menus[entry->FindComponent<UINpcDialogMenu>()->Data().menuIndex].dialog;
     ASSERT_NE(page, nullptr);
@@ -535,14 +542,7 @@ TEST(TalkColumns, AGuestsTapInEitherColumnOpensThePageItLeadsTo) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior", "Mira"));
     BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
-    for (const StoryQuest& quest : kStory) {
-        if (quest.title == std::string_view("Thrice Hammered")) {
-            break;
-        }
-        CharacterQuest done = CharacterQuest::Create(IdOf(quest.title), 0);
-        done.isComplete = true;
-        visitor.Quests().Add(done);
-    }
+    CompleteTheStoryBefore(visitor, "Thrice Hammered");
     // The host places the guest before him, as a walk there would.
     const NpcEntity& borrun = NpcNamed(kBorrun);
     const Vector3 facing = borrun.GetNode().Forward();

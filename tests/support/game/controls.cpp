@@ -7,9 +7,14 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/skinned_mesh_renderer.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/player.hpp"
+
+#include <optional>
+#include <stdexcept>
 
 namespace Fenwyr::Testing {
 
@@ -33,6 +38,24 @@ Vector2 OnScreen(const Vector3& point) {
 
 Vector2 OnScreen(const BaseGameEntity& entity) {
     return OnScreen(entity.FindComponent<Collider>()->GetBounds().center);
+}
+
+Bounds DrawnBox(const BaseGameEntity& entity) {
+    std::optional<Bounds> drawn;
+    for (const Renderer* renderer : entity.GetNode().FindAllInChildren<Renderer>()) {
+        if (!dynamic_cast<const MeshRenderer*>(renderer) && !dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            continue;
+        }
+        if (drawn) {
+            drawn->Encapsulate(renderer->WorldBounds());
+        } else {
+            drawn = renderer->WorldBounds();
+        }
+    }
+    if (!drawn) {
+        throw std::runtime_error("Nothing of this entity is drawn");
+    }
+    return *drawn;
 }
 
 void PushStick(const Vector2& deflection) {

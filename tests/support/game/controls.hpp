@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/input/input_setting_manager.hpp"
+#include "engine/base/math/geometry.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/scene/node.hpp"
@@ -25,6 +26,8 @@ FollowCameraControls& CameraRig();
 Vector2 OnScreen(const Vector3& point);
 /// The middle of an entity's body on the screen.
 Vector2 OnScreen(const BaseGameEntity& entity);
+/// The box round what is drawn of an entity's figure: its shapes, not its labels or effects. Throws when none is drawn.
+Bounds DrawnBox(const BaseGameEntity& entity);
 
 /// Leaves the gamepad's left stick there.
 void PushStick(const Vector2& deflection);

@@ -3,6 +3,7 @@
 #include "characters/new_character.hpp"
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/generic_utils.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/base/text/json.hpp"
 #include "engine/base/text/text.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -16,6 +17,7 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
@@ -133,6 +135,17 @@ WarpPortalEntity& PortalTo(std::string_view mapName) {
         }
     }
     throw std::runtime_error("This map has no portal to " + std::string(mapName));
+}
+
+ItemDropEntity& DropOnTheGround(std::string_view item, const Vector3& place, const std::vector<std::string>& looters,
+                                int amount) {
+    const auto* prefab = Content::Find<Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
+    ItemDropEntity* drop = ItemDropEntity::Drop(*prefab, place, Math::kIdentity, RewardGivenType::KillMonster,
+                                                CharacterItem::Create(IdOf(item), 1, amount), looters, 60);
+    if (!drop) {
+        throw std::runtime_error(fmt::format("{} could not be dropped", item));
+    }
+    return *drop;
 }
 
 NpcEntity& NpcNamed(std::string_view title) {

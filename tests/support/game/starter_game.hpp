@@ -14,6 +14,7 @@
 ///     AdmitDeckhand(guest);
 ///     TravelTo("Wrackweed Shoals");
 namespace Fenwyr {
+class ItemDropEntity;
 class NpcEntity;
 class WarpPortalEntity;
 } // namespace Fenwyr
@@ -51,6 +52,11 @@ BasePlayerCharacterEntity& TravelTo(const std::string& mapName, const Vector3& p
 const char* MapNow();
 /// The portal of the current map that leads to the map with this key; throws when there is none.
 WarpPortalEntity& PortalTo(std::string_view mapName);
+
+/// Server: lays so many of an item on the ground there, as a kill does, for a minute; kept for these looters for the
+/// game's time, or anyone's when none are given.
+ItemDropEntity& DropOnTheGround(std::string_view item, const Vector3& place,
+                                const std::vector<std::string>& looters = {}, int amount = 1);
 
 /// The NPC of the current map with this English title; throws when there is none.
 NpcEntity& NpcNamed(std::string_view title);

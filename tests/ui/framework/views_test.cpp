@@ -37,7 +37,36 @@ namespace Fenwyr::Testing {
 namespace {
 
 using Engine::KeyCode;
-using Views = FrameworkTest;
+
+/// Labels that read "Line 1" to "Line N", each named by `name` and its number, the first `shown` of them active: the
+/// children of a window's content, listed without brackets.
+std::string LabelLines(int count, int shown, std::string_view name = "Line") {
+    std::string lines;
+    for (int line = 1; line <= count; ++line) {
+        lines += fmt::format(R"({}{{"name": "{}{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
+                             line == 1 ? "" : ", ", name, line, line <= shown, line);
+    }
+    return lines;
+}
+
+class Views : public FrameworkTest {
+protected:
+    /// Shows the first `shown` of the labels that `LabelLines` made, and hides the rest.
+    void ShowLines(int count, int shown) const {
+        for (int line = 1; line <= count; ++line) {
+            NodeNamed(fmt::format("Line{}", line)).SetActive(line <= shown);
+        }
+    }
+};
+
+/// A window named Talk whose lines scroll in its passage, above an Accept button.
+std::string ScrollingTalk(const std::string& lines) {
+    return R"({"name": "Talk", "template": "screens/common/window", "children": [
+        {"name": "Passage", "components": {"RectTransform": {"grow": 1}, "ScrollView": {"content": "Lines"}},
+         "children": [{"name": "Lines", "components": {"RectTransform": {}, "ColumnLayout": {}}, "children": [)" +
+           lines + R"(]}]},
+        {"name": "Accept", "components": {"Button": {"text": "Accept"}}}]})";
+}
 
 TEST_F(Views, WakeUpAsAuthoredAndAnnounceItOnce) {
     struct Case {
@@ -303,16 +332,7 @@ TEST_F(Views, AWindowFollowsItsTitleBarButStaysOnTheScreen) {
 // a screen with room, all of it shows.
 TEST_F(Views, AWindowTallerThanTheScreenFitsItAndItsWordsScroll) {
     Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
-    std::string lines;
-    for (int line = 1; line <= 30; ++line) {
-        lines += fmt::format(R"({}{{"name": "Line{}", "components": {{"Label": {{"text": "Line {}"}}}}}})",
-                             line == 1 ? "" : ", ", line, line);
-    }
-    Show(R"({"name": "Talk", "template": "screens/common/window", "children": [
-        {"name": "Passage", "components": {"RectTransform": {"grow": 1}, "ScrollView": {"content": "Lines"}},
-         "children": [{"name": "Lines", "components": {"RectTransform": {}, "ColumnLayout": {}}, "children": [)" +
-         lines + R"(]}]},
-        {"name": "Accept", "components": {"Button": {"text": "Accept"}}}]})");
+    Show(ScrollingTalk(LabelLines(30, 30)));
     StepFrames(2);
     const auto& window = Get<Engine::RectTransform>("Talk");
     EXPECT_GE(window.WorldRect().y, 0.0f);
@@ -340,20 +360,12 @@ TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
     constexpr int kLines = 14;
     for (const float scale : {1.0f, 0.75f}) {
         SCOPED_TRACE(fmt::format("drawn at {}", scale));
-        std::string lines;
-        for (int line = 1; line <= kLines; ++line) {
-            lines +=
-                fmt::format(R"(, {{"name": "Line{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
-                            line, line <= 5, line);
-        }
         Show(fmt::format(R"({{"name": "Bag", "template": "screens/common/window", "scale": [{0}, {0}, 1],
                              "components": {{"RectTransform": {{"position": [0, 60]}}}},
-                             "children": [{{"name": "Caption", "components": {{"Label": {{"text": "Bag"}}}}}}{1}]}})",
-                         scale, lines));
+                             "children": [{{"name": "Caption", "components": {{"Label": {{"text": "Bag"}}}}}}, {1}]}})",
+                         scale, LabelLines(kLines, 5)));
         const auto showLines = [&](int shown) {
-            for (int line = 1; line <= kLines; ++line) {
-                NodeNamed(fmt::format("Line{}", line)).SetActive(line <= shown);
-            }
+            ShowLines(kLines, shown);
             StepFrames(1);
         };
         StepFrames(2);
@@ -392,23 +404,11 @@ TEST_F(Views, AWindowThatChangesWhileOpenKeepsItsCloseButtonInPlace) {
 TEST_F(Views, AWindowThatGrowsPastTheScreensFootWhileOpenKeepsItsTitleAndScrolls) {
     Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
     constexpr int kLines = 30;
-    std::string lines;
-    for (int line = 1; line <= kLines; ++line) {
-        lines +=
-            fmt::format(R"({}{{"name": "Line{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
-                        line == 1 ? "" : ", ", line, line <= 3, line);
-    }
-    Show(R"({"name": "Talk", "template": "screens/common/window", "children": [
-        {"name": "Passage", "components": {"RectTransform": {"grow": 1}, "ScrollView": {"content": "Lines"}},
-         "children": [{"name": "Lines", "components": {"RectTransform": {}, "ColumnLayout": {}}, "children": [)" +
-         lines + R"(]}]},
-        {"name": "Accept", "components": {"Button": {"text": "Accept"}}}]})");
+    Show(ScrollingTalk(LabelLines(kLines, 3)));
     StepFrames(2);
     const auto& window = Get<Engine::RectTransform>("Talk");
     const Engine::Rect opened = window.WorldRect();
-    for (int line = 4; line <= kLines; ++line) {
-        NodeNamed(fmt::format("Line{}", line)).Activate();
-    }
+    ShowLines(kLines, kLines);
     StepFrames(2);
     EXPECT_EQ(window.WorldRect().Max().y, opened.Max().y);
     EXPECT_GE(window.WorldRect().y, 0.0f);
@@ -424,24 +424,16 @@ TEST_F(Views, AWindowThatGrowsPastTheScreensFootWhileOpenKeepsItsTitleAndScrolls
 TEST_F(Views, AWindowOpensWithItsTopWhereItOpenedBefore) {
     Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
     constexpr int kLines = 10;
-    std::string lines;
-    for (int line = 1; line <= kLines; ++line) {
-        lines +=
-            fmt::format(R"(, {{"name": "Line{}", "active": {}, "components": {{"Label": {{"text": "Line {}"}}}}}})",
-                        line, line <= 4, line);
-    }
     Show(R"({"name": "Talk", "template": "screens/common/window",
              "components": {"RectTransform": {"position": [0, 40]}},
-             "children": [{"name": "Caption", "components": {"Label": {"text": "Talk"}}})" +
-         lines + "]}");
+             "children": [{"name": "Caption", "components": {"Label": {"text": "Talk"}}}, )" +
+         LabelLines(kLines, 4) + "]}");
     StepFrames(2);
     const auto& window = Get<Engine::RectTransform>("Talk");
     const auto reopen = [&](int shown) {
         Get<UIWindow>("Talk").Close();
         StepFrames(1);
-        for (int line = 1; line <= kLines; ++line) {
-            NodeNamed(fmt::format("Line{}", line)).SetActive(line <= shown);
-        }
+        ShowLines(kLines, shown);
         NodeNamed("Talk").Activate();
         StepFrames(2);
         return window.WorldRect();
@@ -468,18 +460,13 @@ TEST_F(Views, AWindowOpensWithItsTopWhereItOpenedBefore) {
 TEST_F(Views, AScaledWindowIsHeldToTheScreenByTheHeightItIsDrawnAt) {
     Engine::Screen::SetResolution(800, 400, Engine::FullScreenMode::Windowed);
     const auto window = [](std::string_view name, float scale, int lineCount) {
-        std::string lines;
-        for (int line = 1; line <= lineCount; ++line) {
-            lines += fmt::format(R"({}{{"name": "{}{}", "components": {{"Label": {{"text": "Line {}"}}}}}})",
-                                 line == 1 ? "" : ", ", name, line, line);
-        }
         return fmt::format(
             R"({{"name": "{0}", "template": "screens/common/window", "scale": [{1}, {1}, 1], "children": [
             {{"name": "{0}Passage",
               "components": {{"RectTransform": {{"grow": 1}}, "ScrollView": {{"content": "{0}Lines"}}}},
              "children": [{{"name": "{0}Lines", "components": {{"RectTransform": {{}}, "ColumnLayout": {{}}}},
                             "children": [{2}]}}]}}]}})",
-            name, scale, lines);
+            name, scale, LabelLines(lineCount, lineCount, name));
     };
     Show(window("Large", 1.5f, 16) + ", " + window("Small", 0.5f, 30));
     StepFrames(2);
