@@ -13,6 +13,7 @@
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "net/asking.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -135,6 +136,38 @@ void RefineACutlassCarrying(const std::string& language, int level, int bilgeIro
     Click(BagCellOf("Deckhand Cutlass"));
     WaitUntil([] { return FindWidget("Bag/Details/Buttons/Refine") != nullptr; }, 2);
     Click("Bag/Details/Buttons/Refine");
+    PassTime(0.2f);
+    Click("Workshop/Refine/RefineButton");
+}
+
+/// Asks Herald Yelkin where the guild smith is and chooses to refine there, as one of a guild of his own founding or of
+/// none. In the guild, with all the price carried, drags a cutlass from the bag into the refine window that opens,
+/// where the guild smith's refine takes it, and presses Refine.
+void RefineACutlassAtTheGuildAnvil(const std::string& language, bool inAGuild) {
+    const bool isTurkish = language == "TR";
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    hero.SetGold(100'000);
+    if (inAGuild) {
+        ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Lone Crew"})), "done");
+        WaitUntil([] { return GameInstance::JoinedGuild.has_value(); }, 5);
+    }
+    Give(hero, "Deckhand Cutlass");
+    Give(hero, "Bilge Iron", 10);
+    const NpcEntity& yelkin = NpcNamed("Herald Yelkin");
+    StandBy(yelkin);
+    Click(OnScreen(yelkin));
+    const char* smith = isTurkish ? "Lonca demircisi nerede?" : "Where is the guild smith?";
+    WaitUntil([&] { return FindText(smith) != nullptr; }, 5);
+    Click(smith);
+    Click(isTurkish ? "Eşya Yükselt" : "Refine Item");
+    PassTime(0.5f);
+    ASSERT_EQ(FindWidget("Workshop/Refine/NoItem") != nullptr, inAGuild);
+    if (!inAGuild) {
+        return;
+    }
+    PressKey(KeyCode::I);
+    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+    Drag(BagCellOf("Deckhand Cutlass"), "Workshop/Refine/NoItem");
     PassTime(0.2f);
     Click("Workshop/Refine/RefineButton");
 }
@@ -518,6 +551,14 @@ const Refusal kRefusals[] = {
      "Refining needs 2 Bilge Iron; you have 1.", "Geliştirmek için 2 Sintine Demiri gerekir; sende 1 var."},
     {"RefineWithTooLittleGold", [](const std::string& language) { RefineACutlassCarrying(language, 1, 1, 10); },
      "Refining needs 30 gold; you have 10.", "Geliştirmek için 30 altın gerekir; sende 10 var."},
+    {"RefineAtTheGuildAnvilWithNoGuild",
+     [](const std::string& language) { RefineACutlassAtTheGuildAnvil(language, false); },
+     "The guild anvil serves only those in a guild: found a guild or join one first.",
+     "Lonca örsü yalnızca bir loncada olanlara hizmet eder: önce bir lonca kur ya da birine katıl."},
+    {"RefineAtTheGuildAnvilForAGuildThatHasNotLearntIt",
+     [](const std::string& language) { RefineACutlassAtTheGuildAnvil(language, true); },
+     "Your guild has not learnt Guild Anvil, which the guild anvil needs.",
+     "Loncan Lonca Örsü becerisini öğrenmedi; lonca örsü bunu ister."},
     {"AddAnEnhancerWithNoneChosen",
      [](const std::string& language) {
          OpenTheEmptyRefineWindow(language);

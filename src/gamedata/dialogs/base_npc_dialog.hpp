@@ -67,6 +67,8 @@ public:
     void PrepareRelatesData() override {}
     std::string Title() const;
     std::string Description() const;
+    /// Whether an NPC that starts with this dialog refines as the guild blacksmith, who works only for a guild.
+    bool RefinesOnlyForAGuild() const { return guildBlacksmith && !towerBlacksmith; }
     Engine::Task<std::shared_ptr<Engine::Sprite>> GetIcon() const;
     Engine::Task<std::shared_ptr<Engine::AudioClip>> GetVoice() const;
 

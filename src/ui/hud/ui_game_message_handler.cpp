@@ -69,6 +69,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_NEEDS_ITEM, .itemArgument = 1},
     {.format = UIFormatKeys::UI_FORMAT_REFINE_NEEDS_ITEM, .itemArgument = 1},
     {.format = UIFormatKeys::UI_FORMAT_REFINE_NEEDS_CURRENCY, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_GUILD_SKILL_NOT_LEARNT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},

@@ -1,8 +1,10 @@
 #include "engine/input/key_code.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 
@@ -219,6 +221,42 @@ TEST(QuickTaps, SuppliesOnTheTouchBarTappedInFollowingFramesAreEachUsed) {
     BasePlayerCharacterEntity& hero = EnterWithSuppliesOnTheBar(Options{.usesTouch = true});
     ExpectSuppliesUsedInFollowingFrames(
         hero, [](int slot) { QuickTap(MiddleOf(fmt::format("TouchHotkeyBar/Hotkey{}", slot))); });
+}
+
+// In a fight on the shoals, the broth's key pressed and let go within one frame, in the frame of an attack or a skill
+// or the one after, drinks it at 5 and 15 frames a second: the moment after the blow holds the drink back, and does
+// not lose it.
+TEST(QuickTaps, ASlotsKeyPressedAsABlowOrASkillGoesDrinks) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    Give(hero, "Kelp Broth", 20);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    hero.Skills().Add(CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Skill, "Keelsplitter");
+    WaitUntil([&] { return hero.Hotkeys().Count() > 1; }, 2);
+    auto& foe = Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler",
+                                                  hero.Position() + hero.GetNode().Forward() * 1.5f);
+    hero.SetTargetEntity(&foe);
+    PassTime(1);
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        for (const Engine::KeyCode blow : {Engine::KeyCode::F, Engine::KeyCode::Digit2}) {
+            for (const int framesAfter : {0, 1}) {
+                SCOPED_TRACE(fmt::format("{} frames after {} at {} frames a second", framesAfter,
+                                         blow == Engine::KeyCode::F ? "an attack" : "a skill", framesPerSecond));
+                foe.SetCurrentHp(foe.MaxHp());
+                hero.SetCurrentHp(hero.MaxHp() / 2);
+                hero.SetCurrentMp(hero.MaxMp());
+                PassTime(kPastTheSuppliesCooling + 1);
+                const SlowFrames slow(framesPerSecond);
+                const int broth = Broth(hero);
+                HoldKey(blow);
+                StepFrames(framesAfter);
+                QuickPress(Engine::KeyCode::Digit1);
+                ReleaseKey(blow);
+                WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -157,6 +157,14 @@ BaseNpcDialog* NpcDialog::Confirm(BasePlayerCharacterEntity& player, NpcEntity* 
         break;
     }
     case NpcDialogType::RefineItem:
+        // The guild blacksmith turns down every refine for one who is in no guild, so that one is told why where he
+        // asks, rather than after choosing an item and reading its price.
+        if (const BaseNpcDialog* start = npc ? npc->StartDialog() : nullptr;
+            start && start->RefinesOnlyForAGuild() &&
+            (player.GuildId() <= 0 || !GameAccess::FindGuild(player.GuildId()))) {
+            GameAccess::Tell(player, UITextKeys::UI_ERROR_GUILD_ANVIL_NEEDS_GUILD);
+            break;
+        }
         player.NpcAction().CallOwnerShowNpcRefineItem();
         break;
     case NpcDialogType::PlayerStorage:

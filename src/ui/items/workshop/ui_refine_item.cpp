@@ -10,6 +10,7 @@
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/workshop/item_refine.hpp"
+#include "gamedata/skills/guild_skill.hpp"
 #include "gamedata/stats/currency.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/client/hubs/client_inventory_actions.hpp"
@@ -18,6 +19,7 @@
 #include "net/protocol/inventory_messages.hpp"
 #include "records/character/i_player_character_data.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
+#include "records/social/guild_data.hpp"
 #include "ui/character/amounts/ui_required_amounts.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
@@ -284,14 +286,34 @@ bool UIRefineItem::TellWhatIsLacking() const {
     return !shortfalls.empty();
 }
 
+bool UIRefineItem::TellWhyTheGuildBlacksmithRefused(UITextKeys message) const {
+    if (!_guildBlacksmith) {
+        return false;
+    }
+    if (message == UITextKeys::UI_ERROR_GUILD_NOT_FOUND) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_GUILD_ANVIL_NEEDS_GUILD);
+        return true;
+    }
+    // He also turns an item down when the guild has not learnt the skill that his refining for it takes.
+    const BaseItem* item = GetCharacterItem().GetItem();
+    const GuildSkill* skill = item && item->itemRefine ? item->itemRefine->guildEnhanceIncreaseChance : nullptr;
+    if (message != UITextKeys::UI_ERROR_CANNOT_REFINE || !skill || !GameInstance::JoinedGuild ||
+        GameInstance::JoinedGuild->GetGuildSkillLevel(skill->DataId()) >= 1) {
+        return false;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_GUILD_SKILL_NOT_LEARNT, {skill->Title()});
+    return true;
+}
+
 void UIRefineItem::ResponseRefineItem(const ResponseContext& context, AckResponseCode responseCode,
                                       const ResponseRefineItemMessage& response) {
     _busy = false;
-    // A refine turned down for its price says what is lacking and how much, in place of the bare refusal.
+    // A refine turned down for its price says what is lacking and how much, and one that the guild blacksmith turns
+    // down says what he works for, in place of the bare refusal.
     const bool isShort = response.message == UITextKeys::UI_ERROR_NOT_ENOUGH_GOLD ||
                          response.message == UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS ||
                          response.message == UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS;
-    if (isShort && TellWhatIsLacking()) {
+    if ((isShort && TellWhatIsLacking()) || TellWhyTheGuildBlacksmithRefused(response.message)) {
         ClientInventoryActions::onResponseRefineItem.Raise(context, responseCode, response);
     } else {
         ClientInventoryActions::ResponseRefineItem(context, responseCode, response);

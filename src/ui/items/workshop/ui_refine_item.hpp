@@ -85,6 +85,8 @@ private:
     /// and how much the player holds: the gold, each currency, and each material or enhancer chosen. False when the
     /// player holds enough of all, as far as this copy of the character shows.
     bool TellWhatIsLacking() const;
+    /// For a refusal of the guild blacksmith: tells what he works for and gives true.
+    bool TellWhyTheGuildBlacksmithRefused(UITextKeys message) const;
 
     std::vector<int> _enhancerDataIds;
     /// The gold shown for the step, with the enhancers chosen; none without a step.
