@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 // A piece put on from the bag leaves the rest of the bag where it stood: the piece taken off takes the bag slot of the
@@ -58,8 +60,9 @@ std::string DetailsTitle() {
 }
 
 /// Puts on, by quick taps at five frames a second, one piece after another: the coat where none is worn, the boathook
-/// that takes both hands from the cutlass and the lid, then the shorter cutlass in its place. After each, every stack
-/// that stayed in the bag stands where it stood, and a quick tap where the last stack stood shows that stack's details.
+/// that takes both hands from the cutlass and the lid, then the shorter cutlass in its place, whose slot has no room
+/// for the boathook. After each, the bag shows every stack, every stack that stayed in it stands where it stood, and a
+/// quick tap where the last stack stood shows that stack's details.
 void PutOnPiecesByTaps() {
     const auto& hero = Me();
     if (!FindWidget("Items/Bag")) {
@@ -79,7 +82,10 @@ void PutOnPiecesByTaps() {
         QuickTap("Bag/Details/Buttons/Equip");
         WaitUntil([&] { return IndexOfNonEquipItem(hero, IdOf(piece)) < 0; }, 3);
         PassTime(0.6f);
-        for (const auto& [id, place] : PlacesInTheBag()) {
+        const std::map<std::string, Engine::Rect> after = PlacesInTheBag();
+        EXPECT_EQ(after.size(), std::ranges::count_if(hero.NonEquipItems().Items(), std::not_fn(IsEmptySlot)))
+            << "the bag shows every stack";
+        for (const auto& [id, place] : after) {
             if (const auto stood = before.find(id); stood != before.end()) {
                 EXPECT_LT(Math::Distance(place.Center(), stood->second.Center()), 0.5f)
                     << hero.NonEquipItems()[IndexOfNonEquipItem(hero, std::string_view(id))].GetItem()->Title()
