@@ -3,6 +3,7 @@
 #include "engine/scene/instantiate.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "records/character/character_item.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/framework/view_helpers.hpp"
 
 #include <algorithm>
@@ -22,14 +23,22 @@ public:
     /// Takes the first place with so many free cells one below the other, and gives the top one.
     std::optional<int> Take(int height) {
         for (int top = 0; top < CellCount(); ++top) {
-            if (Fits(top, height)) {
-                for (int row = 0; row < height; ++row) {
-                    _isTaken[top + row * _width] = true;
-                }
+            if (TakeAt(top, height)) {
                 return top;
             }
         }
         return std::nullopt;
+    }
+
+    /// Takes the cells from this one down, when they are free.
+    bool TakeAt(int top, int height) {
+        if (!Fits(top, height)) {
+            return false;
+        }
+        for (int row = 0; row < height; ++row) {
+            _isTaken[top + row * _width] = true;
+        }
+        return true;
     }
 
 private:
@@ -95,7 +104,7 @@ void UIList::Describe(Engine::Fields& fields) {
 void UIList::GenerateInventory(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
                                const GridCallback& callback) {
     if (uiTemplate && uiContainer) {
-        GenerateGrid(fillEmptySlots, newList, gridWidth, gridHeight, callback);
+        GenerateGrid(fillEmptySlots, newList, gridWidth, gridHeight, callback, Placing::WhereTheyStood);
     }
 }
 
@@ -103,11 +112,12 @@ void UIList::GenerateNpcSellMarket(const std::vector<GridItem>& newList, int gri
                                    const GridCallback& callback) {
     if (uiTemplate && uiContainer) {
         RemoveContainerChildren(Keeping::Entries);
-        GenerateGrid(false, newList, gridWidth, gridHeight, callback);
+        GenerateGrid(false, newList, gridWidth, gridHeight, callback, Placing::Packed);
     }
 }
 
 void UIList::HideAll() {
+    _places.clear();
     RemoveContainerChildren();
     UI::SetActive(_uis, false);
     UI::SetActive(_blanks, false);
@@ -160,15 +170,77 @@ void UIList::EndRows(int count) {
     }
 }
 
+bool UIList::KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth, int gridHeight) const {
+    if (gridWidth != _placesWidth || gridHeight != _placesHeight) {
+        return false;
+    }
+    // A swap moves two stacks; a sort, or a list that closes up behind what it lost, moves more. A list of stacks
+    // that were not there before is another list.
+    constexpr int kMostMoves = 2;
+    int moves = 0;
+    bool isSameList = false;
+    for (const auto& [key, record] : newList) {
+        const auto stood = std::ranges::find(_places, record.id, [](const auto& place) { return place.second.id; });
+        if (record.id.empty() || stood == _places.end()) {
+            continue;
+        }
+        isSameList = true;
+        if (stood->first != key && ++moves > kMostMoves) {
+            return false;
+        }
+    }
+    return isSameList;
+}
+
 void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
-                          const GridCallback& callback) {
-    Occupancy occupancy(gridWidth, gridHeight);
-    std::size_t placedCount = 0;
-    for (const GridItem& item : newList) {
+                          const GridCallback& callback, Placing placing) {
+    const auto heightOf = [](const GridItem& item) {
         const BaseItem* definition = item.second.GetItem();
-        const int rows = definition ? definition->slotHeight : 1;
-        if (const std::optional<int> cell = occupancy.Take(rows)) {
-            Engine::Node& entry = TakeCell(_uis, placedCount++, *cell % gridWidth, *cell / gridWidth, rows);
+        return definition ? definition->slotHeight : 1;
+    };
+    Occupancy occupancy(gridWidth, gridHeight);
+    std::vector<std::optional<int>> cells(newList.size());
+    enum class Where : std::uint8_t { CellOfItsKey, FirstRoom };
+    using Wanted = bool (*)(const GridItem& item, const Placement* stood);
+    const auto place = [&](Wanted isWanted, Where where) {
+        for (std::size_t number = 0; number < newList.size(); ++number) {
+            const GridItem& item = newList[number];
+            const auto stood = _places.find(item.first);
+            const Placement* placement = stood == _places.end() ? nullptr : &stood->second;
+            if (cells[number] || !isWanted(item, placement)) {
+                continue;
+            }
+            if (where == Where::FirstRoom) {
+                cells[number] = occupancy.Take(heightOf(item));
+            } else if (placement && occupancy.TakeAt(placement->cell, heightOf(item))) {
+                cells[number] = placement->cell;
+            }
+        }
+    };
+    const Wanted any = [](const GridItem& /*item*/, const Placement* /*stood*/) { return true; };
+    if (placing == Placing::WhereTheyStood && KeepsPlacesFor(newList, gridWidth, gridHeight)) {
+        // What is put on, taken or stored changes a slot or two: every other stack keeps the cell it stood in, so that
+        // a tap where it stood still meets it. A stack new to its slot takes the slot's cell where it fits there, and
+        // otherwise the first room; empty slots make room for stacks.
+        const Wanted sameStack = [](const GridItem& item, const Placement* stood) {
+            return !IsEmptySlot(item.second) && stood && stood->id == item.second.id;
+        };
+        const Wanted stack = [](const GridItem& item, const Placement* /*stood*/) { return !IsEmptySlot(item.second); };
+        place(sameStack, Where::CellOfItsKey);
+        place(stack, Where::CellOfItsKey);
+        place(stack, Where::FirstRoom);
+        place(any, Where::CellOfItsKey);
+    }
+    place(any, Where::FirstRoom);
+    _places.clear();
+    _placesWidth = gridWidth;
+    _placesHeight = gridHeight;
+    std::size_t placedCount = 0;
+    for (std::size_t number = 0; number < newList.size(); ++number) {
+        const GridItem& item = newList[number];
+        if (const std::optional<int> cell = cells[number]) {
+            Engine::Node& entry = TakeCell(_uis, placedCount++, *cell % gridWidth, *cell / gridWidth, heightOf(item));
+            _places[item.first] = {.id = item.second.id, .cell = *cell};
             if (callback) {
                 callback(*cell, item, entry);
             }

@@ -4,8 +4,10 @@
 #include "ui/framework/wrappers.hpp"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,7 +71,10 @@ public:
     }
 
     /// Packs items into a grid, first fit, each as many cells tall as its slot height. Entries are placed by their
-    /// anchors, so the template hangs at `TopLeft`. A blank cell is a fresh copy of it and gets no callback.
+    /// anchors, so the template hangs at `TopLeft`. A blank cell is a fresh copy of it and gets no callback. An item
+    /// whose key had a cell in the last generation keeps that cell while it fits there, so that a change of one slot
+    /// moves no other item; the first generation, one after the list showed nothing, and one of a list in another order
+    /// pack it afresh.
     void GenerateInventory(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
                            const GridCallback& callback);
     void GenerateNpcSellMarket(const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
@@ -81,13 +86,22 @@ public:
 private:
     /// Entries that are about to be used again need not be switched off and on.
     enum class Keeping : std::uint8_t { Nothing, Entries };
+    enum class Placing : std::uint8_t { Packed, WhereTheyStood };
+    /// Where an item of the last inventory generation stood, and which stack it was.
+    struct Placement {
+        std::string id;
+        int cell = 0;
+    };
 
     void RemoveContainerChildren(Keeping keeping);
     Engine::Node& MakeEntry() const;
     Engine::Node* TakeRow(int index);
     void EndRows(int count);
     void GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
-                      const GridCallback& callback);
+                      const GridCallback& callback, Placing placing);
+    /// Whether the items of the last generation may keep their cells: the grid is the same, and the stacks that are
+    /// still there have stayed in their slots, but for a swap.
+    bool KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth, int gridHeight) const;
     /// `rows` cells tall, one below the other.
     Engine::Node& TakeCell(NodeList& pool, std::size_t number, int column, int row, int rows) const;
 
@@ -96,6 +110,10 @@ private:
     NodeList _uis;
     /// The cells of a grid that have never held an item.
     NodeList _blanks;
+    /// By the items' keys.
+    std::map<int, Placement> _places;
+    int _placesWidth = 0;
+    int _placesHeight = 0;
 };
 
 } // namespace Fenwyr

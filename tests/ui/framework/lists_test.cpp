@@ -8,6 +8,8 @@
 #include "support/frames.hpp"
 #include "ui/framework/selection/entry_decorators.hpp"
 
+#include <map>
+
 namespace Fenwyr::Testing {
 namespace {
 
@@ -33,6 +35,20 @@ protected:
     void ShowWords(const std::vector<std::string>& words, const std::string& selected = {}) const {
         Get<WordList>("Words").ShowWords(words, selected);
         StepFrames(1);
+    }
+
+    /// A stack of a junk item so many cells tall, under the caller's key; a height of 0 makes an empty slot.
+    static UIList::GridItem StackOfHeight(int height, int key = 0, const std::string& id = "stack") {
+        CharacterItem item;
+        item.id = id;
+        if (height > 0) {
+            auto& definition = Engine::Content::Create<JunkItem>();
+            definition.slotHeight = height;
+            GameInstance::Items[height] = &definition;
+            item.dataId = height;
+            item.amount = 1;
+        }
+        return {key, item};
     }
 
     UISelectionManager<std::string, WordEntry>& Manager() const {
@@ -256,15 +272,7 @@ TEST_F(Lists, EntriesPassDataRoundARingOfClonesOnceAndTickTwiceASecond) {
 }
 
 TEST_F(Lists, AGridPacksFirstFitAndItsBlanksNeverShowAnOldItem) {
-    const auto itemOfHeight = [](int height) {
-        auto& definition = Engine::Content::Create<JunkItem>();
-        definition.slotHeight = height;
-        GameInstance::Items[height] = &definition;
-        CharacterItem item;
-        item.id = "stack";
-        item.dataId = height;
-        return UIList::GridItem(0, item);
-    };
+    const auto itemOfHeight = [](int height) { return StackOfHeight(height); };
     auto& list = Get<UIList>("Grid");
     std::vector<int> cells;
     const auto bind = [&](int cell, const UIList::GridItem&, Engine::Node& entry) {
@@ -283,6 +291,35 @@ TEST_F(Lists, AGridPacksFirstFitAndItsBlanksNeverShowAnOldItem) {
     StepFrames(1);
     EXPECT_EQ(grid.ChildCount(), 6);
     EXPECT_EQ(std::ranges::count(grid.FindAllInChildren<WordEntry>(), "item", &WordEntry::Data), 1);
+}
+
+// A grid of slots keeps every stack in its cell when one slot changes, whatever the heights: a stack two cells tall
+// that leaves its slot empty, or one three cells tall that comes into it and has no room there. A list that comes in
+// another order, as after a sort, or after showing nothing, is packed afresh.
+TEST_F(Lists, AGridKeepsItsStacksInTheirCellsWhenOneSlotChanges) {
+    auto& list = Get<UIList>("Grid");
+    std::map<std::string, int> cells;
+    const auto layOut = [&](const std::vector<UIList::GridItem>& items) {
+        cells.clear();
+        list.GenerateInventory(true, items, 2, 5, [&](int cell, const UIList::GridItem& item, Engine::Node&) {
+            cells[item.second.id] = cell;
+        });
+        return cells;
+    };
+    using Cells = std::map<std::string, int>;
+    const auto b = StackOfHeight(1, 1, "b");
+    const auto c = StackOfHeight(1, 2, "c");
+    const auto d = StackOfHeight(1, 3, "d");
+    EXPECT_EQ(layOut({StackOfHeight(2, 0, "a"), b, c, d}), (Cells{{"a", 0}, {"b", 1}, {"c", 3}, {"d", 4}}));
+    EXPECT_EQ(layOut({StackOfHeight(0, 0, "slot"), b, c, d}), (Cells{{"slot", 0}, {"b", 1}, {"c", 3}, {"d", 4}}));
+    EXPECT_EQ(layOut({StackOfHeight(3, 0, "g"), b, c, d}), (Cells{{"g", 5}, {"b", 1}, {"c", 3}, {"d", 4}}));
+
+    const auto sorted = std::vector{StackOfHeight(1, 0, "d"), StackOfHeight(1, 1, "c"), StackOfHeight(1, 2, "b"),
+                                    StackOfHeight(3, 3, "g")};
+    EXPECT_EQ(layOut(sorted), (Cells{{"d", 0}, {"c", 1}, {"b", 2}, {"g", 3}}));
+    layOut({StackOfHeight(2, 0, "a"), b, c, d});
+    list.HideAll();
+    EXPECT_EQ(layOut({StackOfHeight(0, 0, "slot"), b, c, d}), (Cells{{"slot", 0}, {"b", 1}, {"c", 2}, {"d", 3}}));
 }
 
 // The decorators look at the entry once a frame, and an enabling starts them from the unselected look.
