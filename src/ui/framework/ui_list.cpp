@@ -7,6 +7,7 @@
 #include "ui/framework/view_helpers.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Fenwyr {
 
@@ -229,7 +230,17 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
         place(sameStack, Where::CellOfItsKey);
         place(stack, Where::CellOfItsKey);
         place(stack, Where::FirstRoom);
-        place(any, Where::CellOfItsKey);
+        // The holes that kept places leave may hold no room for a tall stack that a fresh packing would show.
+        const bool isStackLeftOut =
+            std::ranges::any_of(std::views::iota(std::size_t{0}, newList.size()), [&](std::size_t number) {
+                return !cells[number] && !IsEmptySlot(newList[number].second);
+            });
+        if (isStackLeftOut) {
+            occupancy = Occupancy(gridWidth, gridHeight);
+            std::ranges::fill(cells, std::nullopt);
+        } else {
+            place(any, Where::CellOfItsKey);
+        }
     }
     place(any, Where::FirstRoom);
     _places.clear();

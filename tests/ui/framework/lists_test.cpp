@@ -320,6 +320,18 @@ TEST_F(Lists, AGridKeepsItsStacksInTheirCellsWhenOneSlotChanges) {
     layOut({StackOfHeight(2, 0, "a"), b, c, d});
     list.HideAll();
     EXPECT_EQ(layOut({StackOfHeight(0, 0, "slot"), b, c, d}), (Cells{{"slot", 0}, {"b", 1}, {"c", 2}, {"d", 3}}));
+
+    // Where the kept cells leave no room for a tall stack, the grid packs afresh rather than leave it out.
+    list.HideAll();
+    const auto narrow = [&](const std::vector<UIList::GridItem>& items) {
+        cells.clear();
+        list.GenerateInventory(true, items, 2, 3, [&](int cell, const UIList::GridItem& item, Engine::Node&) {
+            cells[item.second.id] = cell;
+        });
+        return cells;
+    };
+    narrow({StackOfHeight(1, 0, "x"), b, c, d});
+    EXPECT_EQ(narrow({StackOfHeight(3, 0, "tall"), b, c, d}), (Cells{{"tall", 0}, {"b", 1}, {"c", 3}, {"d", 5}}));
 }
 
 // The decorators look at the entry once a frame, and an enabling starts them from the unselected look.
