@@ -159,9 +159,13 @@ void PlayerCharacterController::UpdateFollowTarget() {
         }
     } else if (IDamageableEntity* beyond = TryGetEnemyBeyondSafeArea()) {
         // A monster clicked from the safety of a camp or town cannot be struck from there, so the character goes
-        // to it, and strikes once it has left the safe ground.
-        UpdateTargetEntityPosition(Character().Position(), AimPointOf(*beyond),
-                                   GetAttackDistanceAndFov(_isLeftHandAttacking));
+        // to it, and strikes once it has left the safe ground. The place to strike from lies at the weapon's reach,
+        // which for a foe already within it is behind the character, deeper in the safe ground: the way out always
+        // leads on towards the foe, at least halfway at each step.
+        const Vector3 target = AimPointOf(*beyond);
+        const float halfway = Math::Distance(Character().Position(), target) * 0.5f;
+        UpdateTargetEntityPosition(Character().Position(), target,
+                                   std::min(GetAttackDistanceAndFov(_isLeftHandAttacking), halfway));
     } else if (IDamageableEntity* receiver = TryGetUsingSkillEntity()) {
         if (_queueUsingSkill.skill->IsAttack() && !IsAliveAndSeen(receiver)) {
             StopFollowing();

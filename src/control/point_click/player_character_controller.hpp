@@ -173,8 +173,14 @@ private:
     /// drawn of another: the box round a bag reaches past the bag, and a name stands over the bags behind its own.
     /// Among the drops that take a click, short of the reach, this is the one aimed at: of the bags whose box the ray
     /// enters and the names whose face it crosses, the one that the pointer lies deepest in, measured from its middle
-    /// on the screen as a share of the way to its edge. Null when the ray meets none.
-    BaseDropEntity* DropAimedAt(const Ray& ray, float reach) const;
+    /// on the screen as a share of the way to its edge. Null when the ray meets none. `isByName` tells whether it was
+    /// its name that the pointer lay deepest in.
+    BaseDropEntity* DropAimedAt(const Ray& ray, float reach, bool* isByName = nullptr) const;
+    /// The nearest living foe whose drawn body the ray enters short of the reach. A bag that lies before a foe is
+    /// seen against its body, and a hand on the two means the foe; a drop's name is there to be tapped for its drop.
+    BaseCharacterEntity* FoeDrawnAlong(const Ray& ray, float reach) const;
+    /// A living character that is the player's enemy and takes a click as an attack.
+    bool IsLivingFoe(ITargetableEntity& entity) const;
     std::optional<TargetActionType> ActionOfClickOn(ITargetableEntity& entity) const;
     void SetTargetAction(TargetActionType action);
 

@@ -327,7 +327,8 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
                 metDrop = metDrop ? metDrop : entity;
                 continue;
             }
-            if (!metDrop) {
+            // A living foe met past a drop is the one aimed at: in a fight a foe is what the hand means.
+            if (!metDrop || IsLivingFoe(*entity)) {
                 return {.entity = entity, .action = *action};
             }
             reach = hit.distance;
@@ -351,7 +352,11 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
         ground = scenery->point;
     }
     if (metDrop) {
-        ITargetableEntity* aimed = DropAimedAt(ray, reach);
+        bool isByName = false;
+        ITargetableEntity* aimed = DropAimedAt(ray, reach, &isByName);
+        if (BaseCharacterEntity* foe = isByName ? nullptr : FoeDrawnAlong(ray, reach)) {
+            return {.entity = foe, .action = TargetActionType::Attack};
+        }
         aimed = aimed ? aimed : metDrop;
         return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(TargetActionType::ClickActivate)};
     }
@@ -361,7 +366,12 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
         return {.ground = ground};
     }
     if (const DrawnTarget drawn = NearestDrawnEntity(ray, reach); drawn.entity) {
-        if (BaseDropEntity* aimed = dynamic_cast<BaseDropEntity*>(drawn.entity) ? DropAimedAt(ray, reach) : nullptr) {
+        bool isByName = false;
+        if (BaseDropEntity* aimed =
+                dynamic_cast<BaseDropEntity*>(drawn.entity) ? DropAimedAt(ray, reach, &isByName) : nullptr) {
+            if (BaseCharacterEntity* foe = isByName ? nullptr : FoeDrawnAlong(ray, reach)) {
+                return {.entity = foe, .action = TargetActionType::Attack};
+            }
             return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(drawn.action)};
         }
         return {.entity = drawn.entity, .action = drawn.action};
@@ -411,7 +421,25 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
     return nearest;
 }
 
-BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float reach) const {
+BaseCharacterEntity* PlayerCharacterController::FoeDrawnAlong(const Ray& ray, float reach) const {
+    BaseCharacterEntity* nearest = nullptr;
+    for (BaseCharacterEntity* character : Engine::Scenes::FindAll<BaseCharacterEntity>()) {
+        const std::optional<Bounds> drawn = IsLivingFoe(*character) ? DrawnBounds(*character) : std::nullopt;
+        if (const std::optional<float> entry = drawn ? drawn->Raycast(ray) : std::nullopt; entry && *entry < reach) {
+            nearest = character;
+            reach = *entry;
+        }
+    }
+    return nearest;
+}
+
+bool PlayerCharacterController::IsLivingFoe(ITargetableEntity& entity) const {
+    const auto* character = dynamic_cast<const BaseCharacterEntity*>(Targeting::GameEntityOf(&entity));
+    return HasCharacter() && character && character != &Character() && IsAliveAndSeen(character) &&
+           character->IsEnemy(Character().GetInfo()) && ActionOfClickOn(entity) == TargetActionType::Attack;
+}
+
+BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float reach, bool* isByName) const {
     const Engine::Camera* camera = GameplayCamera();
     if (!camera) {
         return nullptr;
@@ -419,10 +447,12 @@ BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float rea
     const Vector2 pointer = Math::XY(camera->WorldToScreenPoint(ray.PointAt(1.0f)));
     BaseDropEntity* aimed = nullptr;
     float aimedShare = kInfiniteReach;
-    const auto weigh = [&](BaseDropEntity& drop, std::span<const Vector3> corners) {
+    bool isAimedByName = false;
+    const auto weigh = [&](BaseDropEntity& drop, std::span<const Vector3> corners, bool isName) {
         if (const float share = ShareFromMiddle(camera->ScreenBoxOf(corners), pointer); share < aimedShare) {
             aimed = &drop;
             aimedShare = share;
+            isAimedByName = isName;
         }
     };
     for (BaseDropEntity* drop : Engine::Scenes::FindAll<BaseDropEntity>()) {
@@ -432,7 +462,7 @@ BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float rea
         for (Engine::WorldText* label : ShownLabels(*drop)) {
             const std::array<Vector3, 4> corners = label->WorldCorners(camera->GetNode());
             if (const std::optional<float> entry = RaycastLabel(ray, corners); entry && *entry < reach) {
-                weigh(*drop, corners);
+                weigh(*drop, corners, true);
             }
         }
         const Engine::Collider* solid = drop->FindComponent<Engine::Collider>();
@@ -441,8 +471,11 @@ BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float rea
             shape = solid->GetBounds();
         }
         if (const std::optional<float> entry = shape ? shape->Raycast(ray) : std::nullopt; entry && *entry < reach) {
-            weigh(*drop, CornersOf(*shape));
+            weigh(*drop, CornersOf(*shape), false);
         }
+    }
+    if (isByName) {
+        *isByName = isAimedByName;
     }
     return aimed;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/world_text.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
@@ -93,6 +94,52 @@ INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDrops,
                                          Try{"ClickOnArrivalOnTheBagAt5", false, ClickOnArrival, 5, &kTheBag},
                                          Try{"ClickOnArrivalOnTheNameAt15", false, ClickOnArrival, 15, &kTheName},
                                          Try{"ClickOnArrivalOnTheBagAt15", false, ClickOnArrival, 15, &kTheBag}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The same hands, on a foe with a bag before it.
+class TapsOnDropsBeforeAFoe : public testing::TestWithParam<Try> {};
+
+// A Cockle Hopper stands some steps ahead, with the bag that a fallen neighbour let fall lying just before it, so that
+// the bag is seen against the Hopper's body. A quick tap or click there, on the bag and the Hopper both, at 5 and at 15
+// frames a second, chooses the Hopper and strikes it, and starts no pick-up of the bag: in a fight a foe is what the
+// hand means.
+TEST_P(TapsOnDropsBeforeAFoe, ATapOnALivingFoeBehindABagStrikesTheFoe) {
+    const Try& attempt = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = attempt.usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(5);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    const Vector3 ahead = Math::Normalized(Math::Flattened(camera.GetNode().Forward()));
+    auto& hopper =
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", hero.Position() + ahead * 6.0f);
+    PassTime(0.5f);
+    hopper.StopMove();
+    const Vector3 toward = Math::Normalized(Math::Flattened(camera.ScreenPointToRay(OnScreen(hopper)).direction));
+    const ItemDropEntity& bag = DropOnTheGround("Driftwood", hopper.Position() - toward * 0.8f);
+    PassTime(1);
+    SavePicture("taps_on_drops_before_a_foe");
+    // The ray to the middle of the bag goes on into the Hopper's body.
+    const Ray ray = camera.ScreenPointToRay(OnScreen(bag));
+    const std::optional<float> onTheBag = bag.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
+    const std::optional<float> onTheHopper = hopper.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
+    ASSERT_TRUE(onTheBag && onTheHopper);
+    ASSERT_LT(*onTheBag, *onTheHopper);
+    const int driftwoods = Held(hero, "Driftwood");
+    {
+        SlowFrames slow(attempt.framesPerSecond);
+        attempt.press(OnScreen(bag));
+        EXPECT_TRUE(HoldsWithin([&] { return hero.GetTargetEntity() == &hopper; }, 1));
+        EXPECT_FALSE(HoldsWithin([] { return ShowsText("from the ground"); }, 1));
+        EXPECT_TRUE(HoldsWithin([&] { return hopper.IsDead() || hopper.CurrentHp() < hopper.MaxHp(); }, 10));
+    }
+    EXPECT_EQ(Held(hero, "Driftwood"), driftwoods);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDropsBeforeAFoe,
+                         testing::Values(Try{"QuickTapAt5", true, QuickTap, 5, nullptr},
+                                         Try{"QuickTapAt15", true, QuickTap, 15, nullptr},
+                                         Try{"ClickOnArrivalAt5", false, ClickOnArrival, 5, nullptr},
+                                         Try{"ClickOnArrivalAt15", false, ClickOnArrival, 15, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A drop's name stands just above its bag, near the camera and far from it, with one line or with the looter's name

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
@@ -405,6 +406,61 @@ TEST(TapsOnTheWorld, ATapOnAnNpcsStallUnderTheTrackerTalksToHim) {
     EnterTown("Warrior", Options{.usesTouch = true});
     TalkByHisStall({"a quick tap", QuickTap});
 }
+
+/// Where a character stands in the safe area round the shoals' camp, facing out of it, and where a Cockle Hopper stands
+/// beyond its edge, within reach of the weapon in hand.
+struct FromTheCamp {
+    const char* name;
+    const char* className;
+    /// Also the arrows that it needs, when it is a bow.
+    const char* weapon;
+    Vector3 standing;
+    Vector3 hopper;
+};
+
+class TapsOnTheWorldFromTheCamp : public testing::TestWithParam<FromTheCamp> {};
+
+// A Cockle Hopper stands beyond the edge of the camp's safe area, within reach of the weapon in the hand of a character
+// who stands inside it: a Ninja with a bow 8 m off, or a Warrior with a cutlass a step off. Nothing can be struck from
+// the safe ground, so a tap on the Hopper walks the character out towards it, and the blow or the arrow follows, at 5
+// and at 15 frames a second. Before, a foe already in reach made the character step back into the camp, to the full
+// reach of the weapon, and stand there.
+TEST_P(TapsOnTheWorldFromTheCamp, ATapOnAFoeBeyondTheEdgeTakesTheCharacterOutToStrikeIt) {
+    const FromTheCamp& place = GetParam();
+    BasePlayerCharacterEntity& town = EnterTown(place.className, Options{.usesTouch = true});
+    RaiseTo(town, 14);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", place.standing);
+    Give(hero, "Reed Arrow", 200);
+    hero.SetEquipWeapons({.rightHand = CharacterItem::Create(IdOf(place.weapon))});
+    PassTime(3);
+    const float reach = hero.GetAttackDistance(false);
+    ASSERT_LT(Math::Distance(place.standing, place.hopper), reach - 0.5f);
+    for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        hero.StopMove();
+        hero.Teleport(place.standing, Math::LookRotation(place.hopper - place.standing), false);
+        CameraRig().yRotation = 0.0f;
+        PassTime(1);
+        ASSERT_TRUE(hero.IsInSafeArea());
+        auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", place.hopper);
+        PassTime(0.5f);
+        ASSERT_FALSE(hopper.IsInSafeArea());
+        SlowFrames slow(framesPerSecond);
+        QuickTap(OnScreen(hopper));
+        EXPECT_TRUE(HoldsWithin([&] { return hopper.IsDead() || hopper.CurrentHp() < hopper.MaxHp(); }, 6))
+            << "still in the safe area: " << hero.IsInSafeArea() << ", "
+            << Math::Distance(hero.Position(), hopper.Position()) << " m from the Hopper";
+        hopper.NetworkDestroy();
+        PassTime(0.5f);
+    }
+}
+
+// The camp's safe area is 16 m round its middle; the view looks north, out of it.
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, TapsOnTheWorldFromTheCamp,
+    testing::Values(FromTheCamp{"NinjaWithABow", "Ninja", "Pilot Bow", {0, 0, 13}, {0, 0, 21}},
+                    FromTheCamp{"WarriorWithACutlass", "Warrior", "Pilot Cutlass", {0, 0, 15.2f}, {0, 0, 17}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr

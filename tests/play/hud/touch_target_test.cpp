@@ -134,5 +134,63 @@ TEST(TouchTarget, AFoeMetFromTheSafeAreaIsChosenOnceTheShamanStepsOut) {
     }
 }
 
+/// Open shore between the hoppers' beds and the Snippers', clear of the safe area round the portal.
+constexpr Vector3 kOpenShore(24, 0, 14);
+
+/// The living foe nearest to the character.
+const BaseMonsterCharacterEntity* NearestFoe(const BasePlayerCharacterEntity& hero) {
+    const BaseMonsterCharacterEntity* nearest = nullptr;
+    for (const BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (!monster->IsDead() && (!nearest || Math::Distance(monster->Position(), hero.Position()) <
+                                                   Math::Distance(nearest->Position(), hero.Position()))) {
+            nearest = monster;
+        }
+    }
+    return nearest;
+}
+
+// A Warrior fells a Cockle Hopper with a tap on Attack, with another Hopper beside him and a third further off. The
+// next tap on Attack chooses and strikes the one beside him, at 5 and at 15 frames a second, never the far one.
+TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
+    BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
+    RaiseTo(town, 17);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        hero.SetCurrentHp(hero.MaxHp());
+        PassTime(0.5f);
+        const Vector3 here = hero.Position();
+        auto& felled =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(0, 0, 1.8f));
+        auto& beside =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(1.8f, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(-7, 0, -7));
+        PassTime(0.3f);
+        felled.SetCurrentHp(1);
+
+        SlowFrames slow(framesPerSecond);
+        for (int tap = 0; tap < 6 && !felled.IsDead(); ++tap) {
+            QuickTap("Actions/Attack");
+            PassTime(0.6f);
+        }
+        ASSERT_TRUE(felled.IsDead());
+        PassTime(0.3f);
+        const BaseMonsterCharacterEntity* nearest = NearestFoe(hero);
+        ASSERT_EQ(nearest, &beside) << Named(nearest);
+        const int hp = beside.CurrentHp();
+        QuickTap("Actions/Attack");
+        PassTime(0.2f);
+        EXPECT_EQ(Controller().SelectedGameEntity(), &beside)
+            << Named(Controller().SelectedGameEntity()) << ", beside " << Named(&beside) << ", far " << Named(&far);
+        WaitUntil([&] { return beside.CurrentHp() < hp || beside.IsDead(); }, 3);
+        for (BaseMonsterCharacterEntity* foe : {&felled, &beside, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
 } // namespace
 } // namespace Fenwyr
