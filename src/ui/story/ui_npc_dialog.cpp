@@ -253,8 +253,9 @@ void UINpcDialog::FitPassageToThePage() {
     if (!uiPassage) {
         return;
     }
-    // On a quest's page the passage is as tall as the page's height, scrolling what is taller, and shorter only where
-    // the room below the title is; other pages fit their content.
+    // On a quest's page the passage takes its set height, scrolling what is taller and padding what is shorter, so the
+    // choices below it stand in one place from quest to quest; it is shorter only where the room below the window's
+    // title is. Other pages fit their content.
     const float height = _shownType == NpcDialogType::Quest ? questPassageHeight : 0.0f;
     Engine::RectTransform& view = Engine::RectTransform::Of(uiPassage->GetNode());
     view.SetMaxSize({view.MaxSize().x, height});
