@@ -543,7 +543,8 @@ TEST_P(TalkEntries, AnNpcsOwnEntriesStandWhereTheyStoodAsQuestLinesComeAndGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TalkEntries,
-                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5}),
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
+                                         Setting{true, 2400, 1080, "TR", 5}),
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, WornQuestRing,
@@ -551,7 +552,8 @@ INSTANTIATE_TEST_SUITE_P(, WornQuestRing,
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, QuestButtons,
-                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5}),
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
+                                         Setting{true, 2400, 1080, "TR", 5}),
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkWindows,
