@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -239,15 +240,40 @@ void TurnWheel(Spot over, float notches) {
     Do(InputEvents::Wheel{{0.0f, notches}});
 }
 
-void ScrollTo(Node& widget) {
+namespace {
+
+/// Moves the scroll view that holds a widget a step at a time, given the way from the view's middle to the widget's,
+/// until the widget can be reached.
+void BringWithinReach(Node& widget, const std::function<void(const ScrollView&, Vector2)>& step) {
     const ScrollView* view = widget.FindInParents<ScrollView>();
-    for (int notch = 0; !ReachablePoint(widget); ++notch) {
-        if (!view || notch == kMostNotches) {
+    for (int steps = 0; !ReachablePoint(widget); ++steps) {
+        if (!view || steps == kMostNotches) {
             throw std::runtime_error(fmt::format("No scrolling brings {} within reach", widget.Path()));
         }
-        const Vector2 way = MiddleOf(widget) - MiddleOf(view->GetNode());
-        TurnWheel(view->GetNode(), Math::Sign(view->vertical ? way.y : -way.x));
+        step(*view, MiddleOf(widget) - MiddleOf(view->GetNode()));
     }
+}
+
+} // namespace
+
+void ScrollTo(Node& widget) {
+    BringWithinReach(widget, [](const ScrollView& view, Vector2 way) {
+        TurnWheel(view.GetNode(), Math::Sign(view.vertical ? way.y : -way.x));
+    });
+}
+
+void SlideTo(Node& widget) {
+    BringWithinReach(widget, [](const ScrollView& view, Vector2 way) {
+        const Rect box = RectTransform::Of(view.GetNode()).WorldRect();
+        // The content follows the finger, so the finger goes away from where the widget lies.
+        const Vector2 slide = view.vertical ? Vector2(0.0f, -Math::Sign(way.y) * box.height / 3.0f)
+                                            : Vector2(-Math::Sign(way.x) * box.width / 3.0f, 0.0f);
+        const int finger = FreeFinger();
+        PutFinger(box.Center() - 0.5f * slide, finger);
+        SlideFinger(box.Center() + 0.5f * slide, finger);
+        LiftFinger(finger);
+        PassTime(0.3f);
+    });
 }
 
 void HoldKey(KeyCode key) {

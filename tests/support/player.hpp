@@ -67,6 +67,9 @@ void Drag(Spot from, Spot to, int button = 0);
 void TurnWheel(Spot over, float notches);
 /// Turns the wheel over the scroll view that holds a widget, until the widget can be reached.
 void ScrollTo(Engine::Node& widget);
+/// Slides a finger across the scroll view that holds a widget, a third of its length at a time, until the widget can be
+/// reached.
+void SlideTo(Engine::Node& widget);
 
 /// Keys, mouse buttons and gamepad buttons alike.
 void HoldKey(Engine::KeyCode key);

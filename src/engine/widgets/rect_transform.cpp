@@ -151,6 +151,10 @@ void RectTransform::SetLength(int axis, float length) {
     Refresh();
 }
 
+void RectTransform::SetMinSize(Vector2 size) {
+    Change(_minSize, size);
+}
+
 void RectTransform::SetMaxSize(Vector2 size) {
     Change(_maxSize, size);
 }

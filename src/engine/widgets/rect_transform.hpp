@@ -55,6 +55,9 @@ public:
     void SetWidth(float width) { SetLength(0, width); }
     void SetHeight(float height) { SetLength(1, height); }
 
+    /// The least that it asks for along each axis.
+    Vector2 MinSize() const { return _minSize; }
+    void SetMinSize(Vector2 size);
     /// The most that it asks for along each axis; 0 is no limit.
     Vector2 MaxSize() const { return _maxSize; }
     void SetMaxSize(Vector2 size);

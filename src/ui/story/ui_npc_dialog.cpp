@@ -4,6 +4,8 @@
 #include "engine/base/log.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/widgets/controls/scroll_view.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/definitions/message_manager.hpp"
@@ -143,9 +145,9 @@ void UINpcDialog::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
     FENWYR_FIELDS(fields, formatKeyTitle, formatKeyDescription, uiTextTitle, uiTextDescription, imageIcon, voiceSource,
                   keyValuePairs, uiMenuPrefab, uiMenuContainer, uiMenuRoot, uiChangingMenuContainer, uiChangingMenuRoot,
-                  uiAbandonChoice, uiAbandonRoot, uiNotReadyToHandIn, uiSellItemDialog, uiSellItemPrefab,
-                  uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem, uiConfirmRequirement,
-                  uiTextRefusal);
+                  uiAbandonChoice, uiAbandonRoot, uiNotReadyToHandIn, uiPassage, questPassageHeight, uiSellItemDialog,
+                  uiSellItemPrefab, uiSellItemContainer, uiSellItemRoot, uiCharacterQuest, uiCraftItem,
+                  uiConfirmRequirement, uiTextRefusal);
     for (std::size_t index = 0; index < captions.size(); ++index) {
         fields.Add(kCaptionNames[index].text, captions[index].text);
         fields.Add(kCaptionNames[index].titles, captions[index].titles);
@@ -234,6 +236,7 @@ bool UINpcDialog::Shows(const BaseNpcDialog& dialog) const {
 
 void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {
     _shownType = type;
+    FitPassageToThePage();
     const std::array<const Engine::Event<>*, 11> events{
         &onSwitchToNormalDialog,           &onSwitchToQuestDialog,
         &onSwitchToSellItemDialog,         &onSwitchToCraftItemDialog,
@@ -244,6 +247,20 @@ void UINpcDialog::RaiseSwitchEvent(NpcDialogType type) {
     if (const std::size_t index = Engine::ToNumber(type); index < events.size()) {
         events[index]->Raise();
     }
+}
+
+void UINpcDialog::FitPassageToThePage() {
+    if (!uiPassage) {
+        return;
+    }
+    // On a quest's page the passage takes its set height, scrolling what is taller and padding what is shorter, so the
+    // choices below it stand in one place from quest to quest; it is shorter only where the room below the window's
+    // title is. Other pages fit their content.
+    const float height = _shownType == NpcDialogType::Quest ? questPassageHeight : 0.0f;
+    Engine::RectTransform& view = Engine::RectTransform::Of(uiPassage->GetNode());
+    view.SetMaxSize({view.MaxSize().x, height});
+    Engine::RectTransform& content = uiPassage->Content();
+    content.SetMinSize({content.MinSize().x, height});
 }
 
 UINpcDialogMenuAction UINpcDialog::MakeMenuAction(NpcDialogCaption caption, int menuIndex) const {

@@ -18,6 +18,7 @@ namespace Fenwyr {
 
 namespace Engine {
 class AudioSource;
+class ScrollView;
 } // namespace Engine
 
 class BaseNpcDialog;
@@ -102,6 +103,11 @@ public:
     NodeRef uiAbandonRoot;
     /// Stands where the hand-in would, while the quest is under way and not yet ready to hand in.
     NodeRef uiNotReadyToHandIn;
+    /// The part of the page that scrolls. On a quest's page it is as tall as `questPassageHeight`, where the screen
+    /// has the room, whatever the quest's passage, tasks and rewards hold, so that Accept, the hand-in and Abandon
+    /// stand at the same places on every quest's page.
+    Engine::Ref<Engine::ScrollView> uiPassage;
+    float questPassageHeight = 0.0f;
     Engine::Ref<UINpcSellItem> uiSellItemDialog;
     Engine::Ref<UINpcSellItem> uiSellItemPrefab;
     NodeRef uiSellItemContainer;
@@ -183,6 +189,7 @@ private:
     void UpdateData() override;
     void Render(BaseNpcDialog* dialog);
     void UpdateKeyedObjects() const;
+    void FitPassageToThePage();
     void OnSetPlayingCharacter(IPlayerCharacterData* character);
     void Follow(BasePlayerCharacterEntity* entity);
     void HideSellItemDialogQuietly();

@@ -709,9 +709,8 @@ TEST(TouchGameplay, ATalksEntriesStayUnderTheFingerThroughItsPages) {
 
 // A page taller than the one before hangs from where the talk's title stood, and its choices stay under the finger:
 // Nuvela's offer of Supper Hops after the hand-in of the first quest, with the rewards to choose from, keeps the
-// hand-in's title, stays on the screen, its last reward is reached (by scrolling, where the room below the title is too
-// short; a page that must scroll is shown in the views' tests), and one quick tap at 5 frames a second on Accept takes
-// the quest.
+// hand-in's title, stays on the screen, its last reward is reached by a finger's slide over the passage, which scrolls
+// above the choices, and one quick tap at 5 frames a second on Accept takes the quest.
 TEST(TouchGameplay, AnOfferAfterAHandInHangsFromItsTitleAndItsChoicesStayInReach) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
@@ -724,7 +723,7 @@ TEST(TouchGameplay, AnOfferAfterAHandInHangsFromItsTitleAndItsChoicesStayInReach
     EXPECT_NEAR(TitleOfTalk(), title, 0.5f) << "the offer moved the title";
     EXPECT_GE(ScreenRectOf("Talk/NpcDialog").y, 0.0f) << "the offer runs off the screen's foot";
     Engine::Node& lastReward = *WidgetNamed("Talk/NpcDialog/SelectableItemGrid").Children().back();
-    ScrollTo(lastReward);
+    SlideTo(lastReward);
     EXPECT_TRUE(ReachablePoint(lastReward));
     const Engine::Rect accept = ScreenRectOf("Accept");
     {

@@ -409,6 +409,8 @@ TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
     const Engine::Rect completeBefore = boxOf(complete);
     UICharacterQuest& panel = *dialog->uiCharacterQuest;
     Engine::Node& boathook = *panel.uiSelectableRewardItemContainer->Children()[1];
+    // The rewards scroll with the passage above the choices.
+    ScrollTo(boathook);
     Click(boathook);
     PassTime(0.2f);
     EXPECT_TRUE(ShowsText("Physical Damage: 44~56")) << "the details of the reward looked at";

@@ -397,6 +397,68 @@ TEST_P(WornQuestRing, SaysTheRingMustBeInTheBagAndATapWhereTheHandInStoodGivesNo
     WaitUntil([] { return RecordOf(kQuest)->isComplete; }, 3);
 }
 
+/// Quest pages of passages of different heights, one after another.
+class QuestButtons : public TalkWindows {
+protected:
+    static Engine::Rect PlaceOf(const std::string& choice) {
+        Engine::Node* entry = Entry(choice);
+        return entry ? Engine::RectTransform::Of(*entry).WorldRect() : Engine::Rect{};
+    }
+
+    /// One quick tap or click where a choice stood on another page, and whether that did what the choice there does.
+    bool QuickPressDoes(const Engine::Rect& place, std::string_view quest, bool (*done)(const CharacterQuest*)) {
+        PressQuickly(place.Center());
+        return HoldsWithin([&] { return done(RecordOf(quest)); }, 3);
+    }
+};
+
+// A quest page keeps its buttons at its foot whatever its passage and rewards hold, which scroll above them: a quick
+// tap where Complete stood on Nuvela's short hand-in accepts her tall offer that follows, and Borrun's hand-in and
+// offer take a tap where Accept and Complete stood at hers; giving a quest up never stands where either stood.
+TEST_P(QuestButtons, AcceptAndCompleteStandInOnePlaceAndAbandonNeverWhereTheyStood) {
+    const auto taken = [](const CharacterQuest* record) { return record != nullptr; };
+    const auto handedIn = [](const CharacterQuest* record) { return record && record->isComplete; };
+    TalkTo(kNuvela, kTown);
+    OpenQuest("Where Is the Sea?");
+    const Engine::Rect complete = PlaceOf(Label("Complete", "Teslim et"));
+    ASSERT_GT(complete.width, 0.0f);
+    Choose("Where Is the Sea?", Label("Complete", "Teslim et"));
+    WaitUntil([] { return Entry(Label("Accept", "Kabul et")) != nullptr; }, 3);
+    PassTime(0.5f);
+    const Engine::Rect accept = PlaceOf(Label("Accept", "Kabul et"));
+    EXPECT_TRUE(QuickPressDoes(complete, "Supper Hops", taken)) << "a tap where Complete stood left the offer open";
+    Close();
+
+    for (const char* before : {"Supper Hops", "A Trick of the Trade"}) {
+        CharacterQuest done = CharacterQuest::Create(IdOf(before), 0);
+        done.isComplete = true;
+        if (const int index = IndexOf(Me().Quests(), IdOf(before)); index >= 0) {
+            Me().Quests().RemoveAt(index);
+        }
+        Me().Quests().Add(done);
+    }
+    Me().Quests().Add(CharacterQuest::Create(IdOf("Iron in the Mud"), 0));
+    PassTime(0.5f);
+    TalkTo(kBorrun, kTown);
+    OpenQuest("Iron in the Mud");
+    const Engine::Rect abandon = PlaceOf(Label("Abandon", "Vazgeç"));
+    ASSERT_GT(abandon.width, 0.0f);
+    EXPECT_FALSE(abandon.Overlaps(complete)) << "Abandon stands where Complete stood, at " << abandon.y;
+    EXPECT_FALSE(abandon.Overlaps(accept)) << "Abandon stands where Accept stood, at " << abandon.y;
+    Close();
+
+    MeetTasks("Iron in the Mud");
+    TalkTo(kBorrun, kTown);
+    OpenQuest("Iron in the Mud");
+    EXPECT_FALSE(abandon.Overlaps(PlaceOf(Label("Complete", "Teslim et")))) << "Complete stands where Abandon stood";
+    EXPECT_TRUE(QuickPressDoes(accept, "Iron in the Mud", handedIn)) << "a tap where Accept stood did not hand in";
+    if (!Dialog().IsVisible()) {
+        TalkTo(kBorrun, kTown);
+    }
+    OpenQuest("Thrice Hammered");
+    EXPECT_TRUE(QuickPressDoes(complete, "Thrice Hammered", taken)) << "a tap where Complete stood did not accept";
+}
+
 /// A greeting whose quest lines come and go between two visits, with the story done up to a quest: what happens to
 /// that quest before the second visit, and an entry of the greeting that stands on both.
 struct Revisit {
@@ -481,11 +543,17 @@ TEST_P(TalkEntries, AnNpcsOwnEntriesStandWhereTheyStoodAsQuestLinesComeAndGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TalkEntries,
-                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5}),
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
+                                         Setting{true, 2400, 1080, "TR", 5}),
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, WornQuestRing,
                          testing::Values(Setting{true, 1280, 720, "TR", 5}, Setting{false, 1024, 768, "ENG", 15}),
+                         testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(, QuestButtons,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
+                                         Setting{true, 2400, 1080, "TR", 5}),
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkWindows,

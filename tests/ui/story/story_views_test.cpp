@@ -171,13 +171,19 @@ TEST_F(StoryViews, AQuestOfferNamesARewardOnAClickAndPromisesNothingItDoesNotGiv
     PassTime(0.1f);
     UICharacterQuest& panel = *dialog->uiCharacterQuest;
     EXPECT_FALSE(ShowsText("Pilot Boathook"));
-    // The hat that is given anyway comes first, then the weapons to choose from.
-    Click(panel.CacheRewardItemSelectionManager().Get(2)->GetNode());
+    // The hat that is given anyway comes first, then the weapons to choose from. They lie below the fold of the
+    // offer's passage, which the player scrolls above Accept and Decline.
+    const auto lookAt = [&panel](int reward) {
+        Engine::Node& cell = panel.CacheRewardItemSelectionManager().Get(reward)->GetNode();
+        ScrollTo(cell);
+        Click(cell);
+    };
+    lookAt(2);
     PassTime(0.1f);
     EXPECT_TRUE(ShowsText("Pilot Boathook"));
     EXPECT_TRUE(ShowsText("Required Class: Warrior"));
     SavePicture("npc_dialog_offer_reward_named_en");
-    Click(panel.CacheRewardItemSelectionManager().Get(0)->GetNode());
+    lookAt(0);
     PassTime(0.1f);
     EXPECT_TRUE(ShowsText("Oilcloth Hat"));
     EXPECT_FALSE(ShowsText("Pilot Boathook"));
