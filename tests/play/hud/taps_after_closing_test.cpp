@@ -47,24 +47,21 @@ Vector2 ReadyToRefine(void (*tap)(Spot)) {
     return MiddleOf("Workshop/Refine/RefineButton");
 }
 
-/// Server: a drop on the ground where the point is seen, for a tap there that falls through to the world.
-void DropSeenAt(Vector2 point) {
-    const Engine::Ray ray = Controller().GameplayCamera()->ScreenPointToRay(point);
-    DropAt("Driftwood", ray.PointAt((Me().Position().y - ray.origin.y) / ray.direction.y));
-    PassTime(0.3f);
-}
+/// Longer than a drop takes to pick up.
+constexpr float kPastThePickUp = 6.0f;
 
-/// What the character did in the world since it was made: walked, or began to talk or to take a drop.
+/// What the character did in the world since it was made: walked, talked, or took the drop.
 struct World {
     const BasePlayerCharacterEntity& hero;
     Vector3 stood = hero.Position();
+    int driftwood = Held(hero, "Driftwood");
 
     bool IsActedOn() const {
-        return Math::Distance(hero.Position(), stood) > 0.05f || Open("Talk/NpcDialog") || Open("PickUp");
+        return Math::Distance(hero.Position(), stood) > 0.05f || Open("Talk/NpcDialog") ||
+               Held(hero, "Driftwood") > driftwood;
     }
-    /// Lets a pick-up that a tap began run out, and closes the list of what lies on the ground.
-    void Settle(void (*tap)(Spot)) const {
-        PassTime(6);
+    /// Closes the list of what lies on the ground, which a drop in reach opens.
+    static void Settle(void (*tap)(Spot)) {
         if (Open("PickUp")) {
             tap("PickUp/TitleBar/Close");
             PassTime(0.5f);
@@ -72,11 +69,19 @@ struct World {
     }
 };
 
+/// Server: a drop on the ground where the point is seen, for a tap there that falls through to the world.
+void DropSeenAt(Vector2 point, void (*tap)(Spot)) {
+    const Engine::Ray ray = Controller().GameplayCamera()->ScreenPointToRay(point);
+    DropAt("Driftwood", ray.PointAt((Me().Position().y - ray.origin.y) / ray.direction.y));
+    PassTime(0.3f);
+    World::Settle(tap);
+}
+
 // A refine that succeeds closes its window. The quick tap that follows at once where its Refine button stood, meant for
 // the button, goes nowhere: the character neither walks nor talks to the smith behind, at 5 and 15 frames a second,
 // by finger and by a touch laptop's mouse. A tap there a moment later goes to the world as before, and so does the
 // quick tap that follows the player's own tap on the window's close button. What the taps would meet in the world is a
-// drop, which a tap begins to take.
+// drop, which a tap takes.
 TEST(TapsAfterClosing, ATapWhereTheRefineWindowClosedByItsAnswerGoesNowhere) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
@@ -94,32 +99,34 @@ TEST(TapsAfterClosing, ATapWhereTheRefineWindowClosedByItsAnswerGoesNowhere) {
             SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
             const SlowFrames slow(framesPerSecond);
             const Vector2 refine = ReadyToRefine(hand.tap);
-            DropSeenAt(refine);
+            DropSeenAt(refine, hand.tap);
             const World afterTheAnswer{hero};
             hand.tap(refine);
             WaitUntil([] { return !Open("Workshop/Refine"); }, 3);
             hand.tap(refine);
-            PassTime(1);
+            PassTime(kPastThePickUp);
             EXPECT_FALSE(afterTheAnswer.IsActedOn()) << "the tap after the answer went to the world";
-            afterTheAnswer.Settle(hand.tap);
+            World::Settle(hand.tap);
 
-            DropSeenAt(refine);
+            DropSeenAt(refine, hand.tap);
             const World aMomentLater{hero};
             hand.tap(refine);
-            EXPECT_TRUE(HoldsWithin([&] { return aMomentLater.IsActedOn(); }, 2))
+            EXPECT_TRUE(HoldsWithin([&] { return aMomentLater.IsActedOn(); }, kPastThePickUp))
                 << "a tap a moment later did not reach the world";
-            aMomentLater.Settle(hand.tap);
+            PassTime(kPastThePickUp);
+            World::Settle(hand.tap);
 
             // Closed by the player's own tap, the window leaves the next tap to the world.
             const Vector2 again = ReadyToRefine(hand.tap);
-            DropSeenAt(again);
+            DropSeenAt(again, hand.tap);
             const World afterTheClose{hero};
             hand.tap("Workshop/Refine/TitleBar/Close");
             ASSERT_FALSE(Open("Workshop/Refine"));
             hand.tap(again);
-            EXPECT_TRUE(HoldsWithin([&] { return afterTheClose.IsActedOn(); }, 2))
+            EXPECT_TRUE(HoldsWithin([&] { return afterTheClose.IsActedOn(); }, kPastThePickUp))
                 << "the tap after the close button did not reach the world";
-            afterTheClose.Settle(hand.tap);
+            PassTime(kPastThePickUp);
+            World::Settle(hand.tap);
         }
     }
     Engine::Random::SetSource({});
