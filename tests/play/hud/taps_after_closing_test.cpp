@@ -72,7 +72,7 @@ struct World {
 /// Server: a drop on the ground where the point is seen, for a tap there that falls through to the world.
 void DropSeenAt(Vector2 point, void (*tap)(Spot)) {
     const Engine::Ray ray = Controller().GameplayCamera()->ScreenPointToRay(point);
-    DropAt("Driftwood", ray.PointAt((Me().Position().y - ray.origin.y) / ray.direction.y));
+    DropOnTheGround("Driftwood", ray.PointAt((Me().Position().y - ray.origin.y) / ray.direction.y));
     PassTime(0.3f);
     World::Settle(tap);
 }

@@ -191,13 +191,6 @@ NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry) {
     return entity;
 }
 
-ItemDropEntity& DropAt(std::string_view item, const Vector3& place) {
-    const auto& drop =
-        *Engine::Content::Find<Engine::Node>("templates/drops/item_drop")->FindComponent<ItemDropEntity>();
-    return *ItemDropEntity::Drop(drop, place, Math::kIdentity, RewardGivenType::KillMonster,
-                                 CharacterItem::Create(IdOf(item), 1, 1), {}, 60);
-}
-
 Engine::Node& BagCellOf(std::string_view item, std::optional<int> level) {
     UICharacterItemSelectionManager& manager =
         WidgetNamed("Bag").FindComponent<UINonEquipItems>()->CacheSelectionManager();

@@ -70,8 +70,6 @@ void AskAt(std::string_view npc, int menuIndex);
 /// Server: stands by the NPC, talks to it, clicks this entry of its talk and lets the page that it opens come. Gives
 /// the NPC.
 NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry);
-/// Server: one item on the ground there, for anyone to take for a minute.
-ItemDropEntity& DropAt(std::string_view item, const Vector3& place);
 /// The open bag's cell that shows the first stack of an item, by its key, of any level or of the one given; throws when
 /// the bag shows none.
 Engine::Node& BagCellOf(std::string_view item, std::optional<int> level = {});

@@ -83,6 +83,10 @@ void HoldOffPressesIn(const Rect& box, const Node& leaving) {
     s_heldOff.push_back({box, Ref<const Node>(&leaving), Time::FrameNumber(), Time::UnscaledTime()});
 }
 
+void LetPressesIn(const Rect& box) {
+    std::erase_if(s_heldOff, [&](const HeldOff& held) { return held.box.Overlaps(box); });
+}
+
 bool IsSendingEvents() {
     return s_isSending;
 }

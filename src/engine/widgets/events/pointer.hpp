@@ -28,6 +28,9 @@ std::optional<Ref<Node>> PressedWidget(int pointerId);
 /// or within `kHeldOffSeconds` of now, goes to nothing, unless the node that left is back by then. No widget under it
 /// gets it, and `PressedWidget` gives an empty handle for it, so that it is no press on the world either.
 void HoldOffPressesIn(const Rect& box, const Node& leaving);
+/// Ends the holds of `HoldOffPressesIn` whose boxes overlap this one: what opens there since, such as a window that
+/// takes the place of one that closed, is what a press there is for.
+void LetPressesIn(const Rect& box);
 /// Long enough for a hand that set off before the box emptied; short enough that a press that a player aims at what is
 /// seen there since is taken.
 inline constexpr float kHeldOffSeconds = 0.25f;

@@ -452,6 +452,7 @@ void UIWindow::LateUpdate() {
         }
     }
     if (hasJustOpened) {
+        Engine::Pointer::LetPressesIn(Engine::RectTransform::Of(GetNode()).WorldRect());
         BringToFront();
     }
     if (navigationSetup) {

@@ -40,7 +40,7 @@ class UISendNavigationSetup;
 ///
 /// A window that closes by itself once it has been seen, such as on the host's answer, rather than by the player's own
 /// tap or key, leaves the presses that land where it stood just after it went to nothing: a hand on its way to one of
-/// its buttons cannot see it go at a few frames a second.
+/// its buttons cannot see it go at a few frames a second. A window that opens there meanwhile takes them.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
 public:
     /// Enabled only while a gamepad is in use, since on a keyboard the direction keys move the character.
