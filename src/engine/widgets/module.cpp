@@ -28,7 +28,6 @@ void InstallWidgets() {
     RegisterTypes<Selectable, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown, InputField>();
 
     Frame::On(Phase::Pointer).Add(&Pointer::Dispatch);
-    Frame::On(Phase::Pointer).Add(&Selection::Dispatch);
     Frame::On(Phase::Layout).Add(&Canvas::ForceLayout);
     Frame::On(Phase::Layout).Add(&KeepApartOnScreen::ArrangeAll);
     Drawing::OnCollect().Add(&Canvas::ShowAll);

@@ -619,6 +619,15 @@ void UIChatHandler::OnClickEntry(UIChatMessage* entry) {
         return;
     }
     const std::string& sender = entry->Data().senderName;
+    // A line that no other player wrote, such as the host's own or the player's, has nobody to whisper to: it opens
+    // the field as it is.
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    const bool isFromAnother = entry->Data().channel != ChatChannel::System && !sender.empty() &&
+                               !(player && player->CharacterName() == sender);
+    if (entryClickResponseMode != EntryClickResponseMode::Custom && !isFromAnother) {
+        ShowEnterChatField();
+        return;
+    }
     switch (entryClickResponseMode) {
     case EntryClickResponseMode::SetWhisterAsCommand:
         ShowEnterChatField();

@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/events/pointer.hpp"
 #include "engine/widgets/events/pointer_event.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "support/frames.hpp"
 #include "support/widget_screen.hpp"
 
@@ -131,6 +132,43 @@ TEST_F(WidgetPointer, APressBelongsToItsWidgetUntilTheFrameAfterItEnds) {
     DestroyNow(left.GetNode());
     EXPECT_EQ(pressed(), std::optional<Node*>(nullptr));
     ReleaseKey(KeyCode::MouseLeft);
+}
+
+// Where something that left by itself stood, a press goes to nothing, neither to the widget under it nor to the world,
+// in the frame after it left, and at 60 frames a second for a quarter of a second; once it is back, or at 5 frames a
+// second two frames on, the press is the widget's again.
+TEST_F(WidgetPointer, APressWhereSomethingLeftByItselfGoesToNothingForAMoment) {
+    const Rect box = RectTransform::Of(WidgetNamed("Left")).WorldRect();
+    const auto isHeldOff = [] {
+        const std::optional<Ref<Node>> widget = Pointer::PressedWidget(kMousePointerId);
+        return widget && !widget->Get();
+    };
+    const auto clicked = [] {
+        return std::exchange(s_heard, {}) == std::vector<std::string>{"Left down -1", "Left up -1", "Left click 0"};
+    };
+    right.GetNode().SetActive(false);
+    Pointer::HoldOffPressesIn(box, right.GetNode());
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(isHeldOff());
+    PassTime(0.15f);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(isHeldOff());
+    EXPECT_THAT(s_heard, ElementsAre());
+    PassTime(0.1f);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(clicked());
+    {
+        const SlowFrames slow(5);
+        Pointer::HoldOffPressesIn(box, right.GetNode());
+        ClickOnArrival("Icon");
+        EXPECT_TRUE(isHeldOff());
+        ClickOnArrival("Icon");
+        EXPECT_TRUE(clicked());
+    }
+    Pointer::HoldOffPressesIn(box, right.GetNode());
+    right.GetNode().SetActive(true);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(clicked());
 }
 
 TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {

@@ -107,6 +107,40 @@ TEST(ChatLines, APhonesPlayerSendsEachLineByTapsAlone) {
     }
 }
 
+// On a phone a tap anywhere on the chat's lines opens the field, as a tap on its hint does: on the host's line that the
+// town shows on arrival, which names nobody to whisper to, and on the empty room above it, at 5 and 15 frames a
+// second. A line begun before stays in the field for the tap that opens it again.
+TEST(ChatLines, APhonesPlayerTapsTheChatsLinesOpen) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(1);
+    const Engine::Rect lines = ScreenRectOf("Chat/Lines");
+    const Engine::Rect notice = ScreenRectOf("The Rich Veins event has begun!");
+    struct Place {
+        const char* name;
+        Vector2 point;
+    };
+    const Vector2 elsewhere(Engine::Screen::Width() * 0.6f, Engine::Screen::Height() * 0.7f);
+    QuickTap("Tap to talk");
+    PassTime(0.3f);
+    Type("Ahoy");
+    Tap(elsewhere);
+    PassTime(0.3f);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        const SlowFrames slow(framesPerSecond);
+        for (const Place& place : {Place{"the host's line", notice.Center()},
+                                   Place{"the room above it", {lines.Center().x, notice.Min().y - 30.0f}}}) {
+            SCOPED_TRACE(::testing::Message() << place.name << " at " << framesPerSecond << " frames a second");
+            ASSERT_FALSE(FindWidget("Chat/Send"));
+            QuickTap(place.point);
+            PassTime(0.3f);
+            EXPECT_TRUE(FindWidget("Chat/Send")) << "the tap opened nothing";
+            EXPECT_EQ(TypedLine(), "Ahoy") << "the tap lost the line begun before";
+            Tap(elsewhere);
+            PassTime(0.3f);
+        }
+    }
+}
+
 // The field that a tap opens on a phone shows its whole hint of the channels, in either language, at the narrowest of
 // the touch screen's shapes, where the send button takes a part of the field's row.
 TEST(ChatLines, AnOpenedFieldOnAPhoneShowsItsWholeHint) {

@@ -1,16 +1,39 @@
 #include "engine/widgets/events/pointer.hpp"
 
+#include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/widgets/events/selection.hpp"
 #include "engine/widgets/events/tracked_pointer.hpp"
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace Fenwyr::Engine::Pointer {
 
 namespace {
 
 std::map<int, TrackedPointer> s_pointers;
+
+struct HeldOff {
+    Rect box;
+    Ref<const Node> leaving;
+    std::int64_t frame = 0;
+    float time = 0.0f;
+};
+std::vector<HeldOff> s_heldOff;
+bool s_isSending = false;
+
+bool IsHeldOff(const HeldOff& held) {
+    const bool isBack = held.leaving && held.leaving->IsActive();
+    return !isBack && (Time::FrameNumber() <= held.frame + 1 || Time::UnscaledTime() - held.time <= kHeldOffSeconds);
+}
+
+bool IsHeldOff(Vector2 point) {
+    std::erase_if(s_heldOff, [](const HeldOff& held) { return !IsHeldOff(held); });
+    return std::ranges::any_of(s_heldOff, [&](const HeldOff& held) { return held.box.Contains(point); });
+}
 
 bool IsMouseAway() {
     return Input::IsPointerLocked() || Input::LastUsedDevice() == InputDevice::Touch;
@@ -21,7 +44,7 @@ void Apply(const PointerAction& action) {
     const bool isMouse = action.pointerId == kMousePointerId;
     pointer.MoveTo(action.position, !isMouse || !Input::IsPointerLocked());
     if (action.phase == PointerPhase::Down) {
-        pointer.Press(action.button);
+        pointer.Press(action.button, IsHeldOff(action.position));
     } else if (action.phase != PointerPhase::Move) {
         pointer.Release(action.button, action.phase == PointerPhase::Cancel);
     }
@@ -56,7 +79,20 @@ std::optional<Ref<Node>> PressedWidget(int pointerId) {
     return found == s_pointers.end() ? std::nullopt : found->second.PressedWidget();
 }
 
+void HoldOffPressesIn(const Rect& box, const Node& leaving) {
+    s_heldOff.push_back({box, Ref<const Node>(&leaving), Time::FrameNumber(), Time::UnscaledTime()});
+}
+
+void LetPressesIn(const Rect& box) {
+    std::erase_if(s_heldOff, [&](const HeldOff& held) { return held.box.Overlaps(box); });
+}
+
+bool IsSendingEvents() {
+    return s_isSending;
+}
+
 void Dispatch() {
+    s_isSending = true;
     ForgetLiftedFingers();
     // Widgets come and go under a pointer that stands still.
     for (auto& [id, pointer] : s_pointers) {
@@ -68,6 +104,8 @@ void Dispatch() {
     if (const auto mouse = s_pointers.find(kMousePointerId); mouse != s_pointers.end()) {
         mouse->second.TurnWheel(Input::WheelDelta());
     }
+    Selection::Dispatch();
+    s_isSending = false;
 }
 
 } // namespace Fenwyr::Engine::Pointer

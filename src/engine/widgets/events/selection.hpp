@@ -41,7 +41,7 @@ void SetNavigationOn(bool isOn);
 /// Whether the player is typing into an input field.
 bool HasInputFieldFocus();
 
-/// For the frame loop.
+/// For the frame loop, after the pointers' events.
 void Dispatch();
 
 } // namespace Selection

@@ -51,10 +51,16 @@ std::optional<Ref<Node>> TrackedPointer::PressedWidget() const {
     return std::nullopt;
 }
 
-void TrackedPointer::Press(int button) {
+void TrackedPointer::Press(int button, bool isHeldOff) {
     Node* front = Front();
-    _pressOrigins[button] = {.front = front, .isOverWidget = front != nullptr, .pressFrame = Time::FrameNumber()};
+    _pressOrigins[button] = {.front = isHeldOff ? nullptr : front,
+                             .isOverWidget = isHeldOff || front != nullptr,
+                             .pressFrame = Time::FrameNumber()};
     Gesture& gesture = _gestures[button];
+    if (isHeldOff) {
+        gesture = {.pressPosition = _position};
+        return;
+    }
     gesture = {_position, Handlers::Nearest<IPressHandler>(front), Handlers::Nearest<IClickHandler>(front),
                Handlers::Nearest<IDragHandler>(front)};
     if (gesture.clicked && gesture.dragged && gesture.clicked != gesture.dragged &&

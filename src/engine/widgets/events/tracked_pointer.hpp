@@ -24,7 +24,8 @@ public:
 
     /// A pointer that is not present, such as a locked mouse, is over nothing.
     void MoveTo(Vector2 position, bool isPresent);
-    void Press(int button);
+    /// A press that is held off goes down on nothing, as though on a widget gone since.
+    void Press(int button, bool isHeldOff = false);
     /// A cancelled press gives neither a click nor a drop.
     void Release(int button, bool isCancelled);
     void TurnWheel(Vector2 notches);

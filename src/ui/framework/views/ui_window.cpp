@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/button.hpp"
 #include "engine/widgets/controls/selectable.hpp"
+#include "engine/widgets/events/pointer.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/layout/layout_group.hpp"
 #include "engine/widgets/rect_transform.hpp"
@@ -21,6 +22,12 @@
 namespace Fenwyr {
 
 namespace {
+
+/// Whether a key went down in this frame: what closes meanwhile, the player may have closed by it.
+bool IsAKeyPressed() {
+    return std::ranges::any_of(Engine::Input::Keystrokes(),
+                               [](const Engine::Keystroke& stroke) { return stroke.key != Engine::KeyCode::None; });
+}
 
 /// The room that a window leaves beside what it moves out of the way of, in the canvas's units.
 constexpr float kClearance = 4.0f;
@@ -427,6 +434,14 @@ void UIWindow::ForgetWhereWindowsOpened() {
     s_placesWhereOpened.clear();
 }
 
+void UIWindow::OnDisable() {
+    // One that has not been drawn since it opened was never seen.
+    if (std::exchange(_hasJustOpened, false) || Engine::Pointer::IsSendingEvents() || IsAKeyPressed()) {
+        return;
+    }
+    Engine::Pointer::HoldOffPressesIn(Engine::RectTransform::Of(GetNode()).WorldRect(), GetNode());
+}
+
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
     if (IsFloating()) {
@@ -437,6 +452,7 @@ void UIWindow::LateUpdate() {
         }
     }
     if (hasJustOpened) {
+        Engine::Pointer::LetPressesIn(Engine::RectTransform::Of(GetNode()).WorldRect());
         BringToFront();
     }
     if (navigationSetup) {

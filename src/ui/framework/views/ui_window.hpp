@@ -37,6 +37,10 @@ class UISendNavigationSetup;
 /// once it no longer lies over them. Raised by what it grew, it comes down again as it shrinks.
 ///
 /// A window that a layout group places keeps its order and cannot be moved.
+///
+/// A window that closes by itself once it has been seen, such as on the host's answer, rather than by the player's own
+/// tap or key, leaves the presses that land where it stood just after it went to nothing: a hand on its way to one of
+/// its buttons cannot see it go at a few frames a second. A window that opens there meanwhile takes them.
 class UIWindow final : public Engine::Component, public Engine::IPressHandler {
 public:
     /// Enabled only while a gamepad is in use, since on a keyboard the direction keys move the character.
@@ -59,6 +63,7 @@ public:
 
 private:
     void OnEnable() override { _hasJustOpened = true; }
+    void OnDisable() override;
     void LateUpdate() override;
     bool IsFloating() const;
     /// A window on a shade is the only thing within reach, so it has nothing to keep clear of. A panel that hangs on a
