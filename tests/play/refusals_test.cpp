@@ -261,6 +261,21 @@ void BuyHolding(const std::string& language, bool usesTouch, int gold, int wrack
     BuyFromTheChandler(usesTouch, good, amount);
 }
 
+/// Asks how many broth to buy, and confirms after the talk with the chandler has ended meanwhile (the amount box stays).
+void ConfirmABuyAfterTheTalkHasEnded(const std::string& language) {
+    constexpr std::uint8_t kShopMenu = 0;
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    hero.SetGold(1000);
+    StayInTalkAt("Chandler Pimsa", kShopMenu, "NpcDialog/Goods");
+    Click(GoodCell("Kelp Broth"));
+    PassTime(0.3f);
+    Click("NpcDialog/Buy");
+    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
+    hero.NpcAction().CallCmdHideNpcDialog();
+    WaitUntil([] { return FindWidget("NpcDialog/Goods") == nullptr; }, 3);
+    ClickOnArrival("InputDialog/Confirm");
+}
+
 /// Holds only a quest that names no NPC to lead to, as content may have it, and asks the journal for its way.
 void AskTheWayOfAQuestThatNamesNobody(const std::string& language) {
     Engine::Content::AddFile("data/quest_of_nobody.json", R"({"Word for Nobody": {"type": "Quest",
@@ -654,6 +669,9 @@ const Refusal kRefusals[] = {
      [](const std::string& language) { BuyHolding(language, true, 1000, 3, "Caulker's Pitch", "2"); },
      "Buying 2 Caulker's Pitch needs 8 Wrackpenny; you have 3.",
      "2 Kalafat Zifti almak için 8 Yosun Akçesi gerekir; sende 3 var."},
+    {"ConfirmABuyAfterTheTalkHasEnded", ConfirmABuyAfterTheTalkHasEnded,
+     "The shop has closed. Talk to the shopkeeper again to buy.",
+     "Dükkân kapandı. Satın almak için satıcıyla yeniden konuş."},
     {"AskTheWayOfAQuestThatNamesNobody", AskTheWayOfAQuestThatNamesNobody, "This quest names nobody to lead you to.",
      "Bu görev seni kimseye götürmüyor."},
     {"UseAnItemBeforeTheLastItemRequestIsAnswered", UseAnItemBeforeTheLastItemRequestIsAnswered,
