@@ -261,7 +261,8 @@ void BuyHolding(const std::string& language, bool usesTouch, int gold, int wrack
     BuyFromTheChandler(usesTouch, good, amount);
 }
 
-/// Asks how many broth to buy, and confirms after the talk with the chandler has ended meanwhile (the amount box stays).
+/// Asks how many broth to buy, and confirms after the talk with the chandler has ended meanwhile (the amount box
+/// stays).
 void ConfirmABuyAfterTheTalkHasEnded(const std::string& language) {
     constexpr std::uint8_t kShopMenu = 0;
     BasePlayerCharacterEntity& hero = EnterTownIn(language);
