@@ -23,6 +23,11 @@ double Multiplied(int amount, float multiplier) {
     return std::ceil(static_cast<float>(amount) * multiplier);
 }
 
+/// A currency that the character has never held is not enough even of none.
+bool IsEnough(const CurrencyMap& totals, const CurrencyMap::value_type& required, float multiplier) {
+    return totals.contains(required.first) && totals.Get(required.first) >= Multiplied(required.second, multiplier);
+}
+
 const Currency* CurrencyOf(const Currency* currency) {
     return currency;
 }
@@ -88,10 +93,24 @@ bool HasEnoughCurrencyAmounts(const IPlayerCharacterData& character, const Curre
         *currentCurrencyAmounts = totals;
     }
     const bool hasEnough = std::ranges::all_of(requiredCurrencyAmounts, [&](const CurrencyMap::value_type& required) {
-        return totals.contains(required.first) && totals.Get(required.first) >= Multiplied(required.second, multiplier);
+        return IsEnough(totals, required, multiplier);
     });
     gameMessage = hasEnough ? UITextKeys::NONE : UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS;
     return hasEnough;
+}
+
+std::vector<Shortfall> FindCurrencyShortfalls(const IPlayerCharacterData& character,
+                                              const CurrencyMap& requiredCurrencyAmounts, float multiplier) {
+    const CurrencyMap totals = GetCurrencies(character);
+    std::vector<Shortfall> shortfalls;
+    for (const CurrencyMap::value_type& required : requiredCurrencyAmounts) {
+        if (!IsEnough(totals, required, multiplier)) {
+            shortfalls.push_back({.currency = required.first,
+                                  .needed = static_cast<std::int64_t>(Multiplied(required.second, multiplier)),
+                                  .held = totals.Get(required.first)});
+        }
+    }
+    return shortfalls;
 }
 
 void IncreaseCurrency(IPlayerCharacterData& character, const Currency* currency, int amount) {

@@ -2,9 +2,11 @@
 
 #include "core/amount_map.hpp"
 #include "core/text/ui_text_keys.hpp"
+#include "gamedata/shortfall.hpp"
 #include "records/character/i_player_character_data.hpp"
 
 #include <span>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -24,6 +26,10 @@ int IndexOfCurrency(const IPlayerCharacterData& character, int dataId);
 bool HasEnoughCurrencyAmounts(const IPlayerCharacterData& character, const CurrencyMap& requiredCurrencyAmounts,
                               UITextKeys& gameMessage, CurrencyMap* currentCurrencyAmounts = nullptr,
                               float multiplier = 1.0f);
+/// Each currency of the amounts, times the multiplier, that `HasEnoughCurrencyAmounts` finds too little of, with what
+/// is held of it.
+std::vector<Shortfall> FindCurrencyShortfalls(const IPlayerCharacterData& character,
+                                              const CurrencyMap& requiredCurrencyAmounts, float multiplier = 1.0f);
 
 // These neither refuse nor clamp, so a balance may go below zero. A missing currency is skipped.
 void IncreaseCurrency(IPlayerCharacterData& character, const Currency* currency, int amount);

@@ -13,6 +13,8 @@
 #include "support/game/game_fixture.hpp"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace Fenwyr {
 
@@ -56,6 +58,18 @@ TEST_F(Rules, PurchasesAreCoveredExactlyAndNeverPayTheBuyer) {
         if (test.goldAfter) {
             Rule().DecreaseCurrenciesWhenBuyItem(player, offer, test.amount);
             EXPECT_EQ(player.Gold(), test.goldAfter);
+        } else if (test.amount >= 0) {
+            // The refusal names what is held and the least gold that the purchase passes with, fractions and all.
+            const std::vector<Shortfall> lacks = Rule().FindShortfallsToBuyItem(player, offer, test.amount);
+            ASSERT_EQ(lacks.size(), 1u);
+            EXPECT_EQ(lacks[0].currency, nullptr);
+            EXPECT_EQ(lacks[0].held, test.gold);
+            if (std::in_range<int>(lacks[0].needed)) {
+                player.SetGold(static_cast<int>(lacks[0].needed));
+                EXPECT_TRUE(Rule().CurrenciesEnoughToBuyItem(player, offer, test.amount));
+                player.SetGold(static_cast<int>(lacks[0].needed - 1));
+                EXPECT_FALSE(Rule().CurrenciesEnoughToBuyItem(player, offer, test.amount));
+            }
         }
     }
 

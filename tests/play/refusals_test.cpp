@@ -224,6 +224,59 @@ void BuyAfterChoosingTheGoodAgain(const std::string& language, bool usesTouch) {
     EXPECT_EQ(FindWidget("InputDialog/Confirm"), nullptr) << "Buy asks how many of a good no longer chosen";
 }
 
+/// Presses a spot within one frame: a quick tap with a finger, or a click on the pointer's arrival.
+void PressQuickly(bool usesTouch, Spot spot) {
+    usesTouch ? QuickTap(spot) : ClickOnArrival(spot);
+}
+
+/// With the chandler's goods open, at 5 frames a second: clicks or taps a good and its Buy, writes the amount on the
+/// keys or taps it out on the box's pad, and confirms, each press within one frame.
+void BuyFromTheChandler(bool usesTouch, std::string_view good, std::string_view amount) {
+    const SlowFrames slow(5);
+    PressQuickly(usesTouch, GoodCell(good));
+    PassTime(0.4f);
+    PressQuickly(usesTouch, "NpcDialog/Buy");
+    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
+    if (usesTouch) {
+        for (const char digit : amount) {
+            PressQuickly(true, std::string("InputDialog/Key") + digit);
+            PassTime(0.2f);
+        }
+    } else {
+        TypeOnKeys(amount, 1);
+    }
+    PressQuickly(usesTouch, "InputDialog/Confirm");
+}
+
+/// Opens the chandler's goods holding so much gold and so many Wrackpennies, and buys an amount of a good.
+void BuyHolding(const std::string& language, bool usesTouch, int gold, int wrackpennies, std::string_view good,
+                std::string_view amount) {
+    constexpr std::uint8_t kShopMenu = 0;
+    BasePlayerCharacterEntity& hero = EnterTownIn(language, Options{.usesTouch = usesTouch});
+    hero.SetGold(gold);
+    hero.Currencies().Clear();
+    hero.Currencies().Add(CharacterCurrency::Create(IdOf("Wrackpenny"), wrackpennies));
+    StayInTalkAt("Chandler Pimsa", kShopMenu, "NpcDialog/Goods");
+    PassTime(0.3f);
+    BuyFromTheChandler(usesTouch, good, amount);
+}
+
+/// Asks how many broth to buy, and confirms after the talk with the chandler has ended meanwhile (the amount box
+/// stays).
+void ConfirmABuyAfterTheTalkHasEnded(const std::string& language) {
+    constexpr std::uint8_t kShopMenu = 0;
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    hero.SetGold(1000);
+    StayInTalkAt("Chandler Pimsa", kShopMenu, "NpcDialog/Goods");
+    Click(GoodCell("Kelp Broth"));
+    PassTime(0.3f);
+    Click("NpcDialog/Buy");
+    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
+    hero.NpcAction().CallCmdHideNpcDialog();
+    WaitUntil([] { return FindWidget("NpcDialog/Goods") == nullptr; }, 3);
+    ClickOnArrival("InputDialog/Confirm");
+}
+
 /// Holds only a quest that names no NPC to lead to, as content may have it, and asks the journal for its way.
 void AskTheWayOfAQuestThatNamesNobody(const std::string& language) {
     Engine::Content::AddFile("data/quest_of_nobody.json", R"({"Word for Nobody": {"type": "Quest",
@@ -609,6 +662,17 @@ const Refusal kRefusals[] = {
     {"TapBuyAfterTappingTheChosenGoodAgainAt5FramesASecond",
      [](const std::string& language) { BuyAfterChoosingTheGoodAgain(language, true); }, "Choose a good first.",
      "Önce bir ürün seç."},
+    {"ClickBuyWithTooLittleGoldAt5FramesASecond",
+     [](const std::string& language) { BuyHolding(language, false, 1000, 0, "Body Salts", "5"); },
+     "Buying 5 Body Salts needs 1,500 gold; you have 1,000.",
+     "5 Beden Tuzu almak için 1.500 altın gerekir; sende 1.000 var."},
+    {"TapBuyWithTooFewWrackpenniesAt5FramesASecond",
+     [](const std::string& language) { BuyHolding(language, true, 1000, 3, "Caulker's Pitch", "2"); },
+     "Buying 2 Caulker's Pitch needs 8 Wrackpenny; you have 3.",
+     "2 Kalafat Zifti almak için 8 Yosun Akçesi gerekir; sende 3 var."},
+    {"ConfirmABuyAfterTheTalkHasEnded", ConfirmABuyAfterTheTalkHasEnded,
+     "The shop has closed. Talk to the shopkeeper again to buy.",
+     "Dükkân kapandı. Satın almak için satıcıyla yeniden konuş."},
     {"AskTheWayOfAQuestThatNamesNobody", AskTheWayOfAQuestThatNamesNobody, "This quest names nobody to lead you to.",
      "Bu görev seni kimseye götürmüyor."},
     {"UseAnItemBeforeTheLastItemRequestIsAnswered", UseAnItemBeforeTheLastItemRequestIsAnswered,
@@ -955,6 +1019,39 @@ TEST(AttackInASafeArea, AGuestIsToldWhyAFoeThereCannotBeAttacked) {
         WaitUntil([] { return ShowsText(kHopperIsSafe); }, 3);
     });
     EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
+}
+
+// A guest who buys more than he can pay for is told by the host the price and what he holds, in his own language,
+// and nothing is bought.
+TEST(ShopRefusals, AGuestIsToldThePriceAndWhatHeHoldsInHisOwnLanguage) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand());
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    guest.Do([] { ArriveIn("Drykeel"); });
+    visitor.SetGold(1000);
+    visitor.Currencies().Clear();
+    visitor.Currencies().Add(CharacterCurrency::Create(IdOf("Wrackpenny"), 3));
+    const NpcEntity& pimsa = NpcNamed("Chandler Pimsa");
+    const Vector3 facing = pimsa.GetNode().Forward();
+    visitor.Teleport(pimsa.Position() + facing * 2.0f, Math::LookRotation(-facing), false);
+    PassTime(1);
+    guest.Do([] {
+        PassTime(0.5f);
+        Me().NpcAction().CallCmdNpcActivate(NpcNamed("Chandler Pimsa").GetObjectId());
+        WaitUntil([] { return FindText("Show me your goods.") != nullptr; }, 10);
+        Click("Show me your goods.");
+        WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr; }, 10);
+        LanguageManager::ChangeLanguage("TR");
+        PassTime(0.5f);
+        BuyFromTheChandler(false, "Body Salts", "5");
+        WaitUntil([] { return ShowsText("5 Beden Tuzu almak için 1.500 altın gerekir; sende 1.000 var."); }, 5);
+        BuyFromTheChandler(false, "Caulker's Pitch", "2");
+        WaitUntil([] { return ShowsText("2 Kalafat Zifti almak için 8 Yosun Akçesi gerekir; sende 3 var."); }, 5);
+    });
+    EXPECT_EQ(visitor.Gold(), 1000);
+    EXPECT_EQ(Held(visitor, "Body Salts"), 0);
+    EXPECT_EQ(Held(visitor, "Caulker's Pitch"), 0);
 }
 
 /// What a refusal in a fight reads, in English and in Turkish.

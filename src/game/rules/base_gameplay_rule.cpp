@@ -17,6 +17,11 @@
 #include "gamedata/items/workshop/item_repair.hpp"
 #include "gamedata/quests/quest.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
 namespace Fenwyr {
 namespace {
 
@@ -36,6 +41,17 @@ struct Price {
         UITextKeys ignored{};
         return character.Gold() >= gold &&
                HasEnoughCurrencyAmounts(character, currencies, ignored, nullptr, static_cast<float>(count));
+    }
+
+    /// What `IsAffordable` finds lacking.
+    std::vector<Shortfall> Shortfalls(const IPlayerCharacterData& character) const {
+        std::vector<Shortfall> shortfalls;
+        if (character.Gold() < gold) {
+            shortfalls.push_back({.needed = gold, .held = character.Gold()});
+        }
+        std::ranges::move(FindCurrencyShortfalls(character, currencies, static_cast<float>(count)),
+                          std::back_inserter(shortfalls));
+        return shortfalls;
     }
 
     void Charge(IPlayerCharacterData& character) const {
@@ -116,6 +132,15 @@ bool BaseGameplayRule::CurrenciesEnoughToBuyItem(const IPlayerCharacterData& cha
            PriceOf(character, sellItem, amount).IsAffordable(character);
 }
 
+std::vector<Shortfall> BaseGameplayRule::FindShortfallsToBuyItem(const IPlayerCharacterData& character,
+                                                                 const NpcSellItem& sellItem, int amount) const {
+    Price price = PriceOf(character, sellItem, amount);
+    // The gold to hold, fractions and all, as the test above counts it.
+    const float untruncatedPrice = UnitPrice(character, sellItem) * static_cast<float>(amount);
+    price.gold = std::max(price.gold, static_cast<std::int64_t>(std::ceil(untruncatedPrice)));
+    return price.Shortfalls(character);
+}
+
 void BaseGameplayRule::DecreaseCurrenciesWhenBuyItem(IPlayerCharacterData& character, const NpcSellItem& sellItem,
                                                      int amount) {
     PriceOf(character, sellItem, amount).Charge(character);
@@ -155,6 +180,12 @@ void BaseGameplayRule::DecreaseCurrenciesWhenRefineItem(IPlayerCharacterData& ch
 int BaseGameplayRule::GetRefineItemGoldToPay(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel,
                                              float decreaseRate, float goldRate) const {
     return std::max(0, Scaled(GetRefineItemRequireGold(character, refineLevel, decreaseRate, 1.0f), goldRate));
+}
+
+std::vector<Shortfall> BaseGameplayRule::FindShortfallsToRefineItem(const IPlayerCharacterData& character,
+                                                                    const ItemRefineLevel& refineLevel,
+                                                                    int gold) const {
+    return PriceOf(refineLevel, gold).Shortfalls(character);
 }
 
 int BaseGameplayRule::GetRefineItemRequireGold(const IPlayerCharacterData& character,

@@ -4,6 +4,7 @@
 #include "core/min_max.hpp"
 #include "engine/assets/asset.hpp"
 #include "engine/base/math/math.hpp"
+#include "gamedata/shortfall.hpp"
 #include "gamedata/stats/amounts.hpp"
 
 #include <optional>
@@ -186,6 +187,10 @@ public:
                                            int amount) const;
     virtual void DecreaseCurrenciesWhenBuyItem(IPlayerCharacterData& character, const NpcSellItem& sellItem,
                                                int amount);
+    /// What this base rule's price of that many purchases lacks: the gold, fractions counted as its test counts them,
+    /// and each currency. Empty when all is held.
+    std::vector<Shortfall> FindShortfallsToBuyItem(const IPlayerCharacterData& character, const NpcSellItem& sellItem,
+                                                   int amount) const;
     /// Pays nothing when that would pass the gold limit.
     virtual void IncreaseCurrenciesWhenSellItem(IPlayerCharacterData& character, const BaseItem& item, int amount,
                                                 int level);
@@ -199,6 +204,10 @@ public:
     /// The gold that a refine is tested for and charged: the price without the rate, then times the rate.
     int GetRefineItemGoldToPay(const IPlayerCharacterData& character, const ItemRefineLevel& refineLevel,
                                float decreaseRate, float goldRate) const;
+    /// What the price of a refine step lacks, with the gold that `GetRefineItemGoldToPay` gives: the gold and each
+    /// currency.
+    std::vector<Shortfall> FindShortfallsToRefineItem(const IPlayerCharacterData& character,
+                                                      const ItemRefineLevel& refineLevel, int gold) const;
     virtual bool CurrenciesEnoughToRepairItem(const IPlayerCharacterData& character,
                                               const ItemRepairPrice& repairPrice) const;
     virtual void DecreaseCurrenciesWhenRepairItem(IPlayerCharacterData& character, const ItemRepairPrice& repairPrice);

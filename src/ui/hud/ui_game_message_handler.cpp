@@ -50,6 +50,8 @@ struct NoticeTraits {
     std::optional<std::size_t> itemArgument;
     /// The same for a map's id.
     std::optional<std::size_t> mapArgument;
+    /// The same for a currency's id.
+    std::optional<std::size_t> currencyArgument;
     /// For a notice that tells how things now stand, such as which weapon set is in the hands: the format of the row
     /// that it shares with the other notices of that state. A newer one takes the row's place whatever its words, so
     /// that what was is not told beside what is.
@@ -70,6 +72,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_REFINE_NEEDS_ITEM, .itemArgument = 1},
     {.format = UIFormatKeys::UI_FORMAT_REFINE_NEEDS_CURRENCY, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_GUILD_SKILL_NOT_LEARNT, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_GOLD, .itemArgument = 0},
+    {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_CURRENCY, .itemArgument = 0, .currencyArgument = 2},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
@@ -96,6 +100,11 @@ NoticeTraits TraitsOf(UIFormatKeys format) {
 std::string ItemTitleOf(const std::string& dataId) {
     const auto found = GameInstance::Items.find(Engine::Text::ParseInt(dataId).value_or(0));
     return found != GameInstance::Items.end() && found->second ? found->second->Title() : dataId;
+}
+
+std::string CurrencyTitleOf(const std::string& dataId) {
+    const auto found = GameInstance::Currencies.find(Engine::Text::ParseInt(dataId).value_or(0));
+    return found != GameInstance::Currencies.end() && found->second ? found->second->Title() : dataId;
 }
 
 std::string MapTitleOf(const std::string& id) {
@@ -179,6 +188,8 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
             shown.push_back(ItemTitleOf(argument));
         } else if (index == traits.mapArgument) {
             shown.push_back(MapTitleOf(argument));
+        } else if (index == traits.currencyArgument) {
+            shown.push_back(CurrencyTitleOf(argument));
         } else if (index < traits.leadingNames) {
             shown.push_back(argument);
         } else {

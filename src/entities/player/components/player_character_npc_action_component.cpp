@@ -5,11 +5,13 @@
 #include "engine/base/tasks/wait.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/quests/quest.hpp"
+#include "gamedata/stats/currency.hpp"
 #include "records/character_data_extensions.hpp"
 #include "world/npcs/npc_entity.hpp"
 
@@ -20,6 +22,29 @@ namespace {
 constexpr int kTopShopLevel = 10;
 /// How long a guest's steps may lag behind its request to talk, in unscaled seconds.
 constexpr double kStepsOnTheWaySeconds = 1.0;
+
+/// Tells the player, a line for each, the part of a purchase's price that he holds too little of and how much he holds.
+/// The numbers go in the fixed form and the item and currency by id, which the player's screen writes in his language.
+void TellWhatThePurchaseLacks(const BasePlayerCharacterEntity& player, const NpcSellItem& entry, int amount) {
+    IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+    if (!messages) {
+        return;
+    }
+    const std::string item = Engine::Text::ToString(entry.item->DataId());
+    const std::string count = Engine::Text::N0(std::int64_t{entry.ItemsPerPurchase()} * amount);
+    for (const Shortfall& shortfall : GameAccess::Rule().FindShortfallsToBuyItem(player, entry, amount)) {
+        const std::string needed = Engine::Text::N0(shortfall.needed);
+        const std::string held = Engine::Text::N0(shortfall.held);
+        if (shortfall.currency) {
+            messages->SendFormattedGameMessage(
+                player.GetConnectionId(), UIFormatKeys::UI_FORMAT_BUY_NEEDS_CURRENCY,
+                {item, count, Engine::Text::ToString(shortfall.currency->DataId()), needed, held});
+        } else {
+            messages->SendFormattedGameMessage(player.GetConnectionId(), UIFormatKeys::UI_FORMAT_BUY_NEEDS_GOLD,
+                                               {item, count, needed, held});
+        }
+    }
+}
 
 } // namespace
 
@@ -213,14 +238,23 @@ void PlayerCharacterNpcActionComponent::CmdHideNpcDialog() {
 }
 
 void PlayerCharacterNpcActionComponent::CmdBuyNpcItem(int index, int amount) {
-    const NpcDialog* shop = AccessingNpcShopDialog();
-    if (amount < 1 || !shop || index < 0 || index >= std::ssize(shop->sellItems) || !shop->sellItems[index].item) {
+    if (amount < 1) {
         return;
     }
     BasePlayerCharacterEntity& player = Entity();
+    const NpcDialog* shop = AccessingNpcShopDialog();
+    if (!shop) {
+        // The amount box outlives the talk, so a purchase may be confirmed after the shop has closed.
+        player.SendGameMessage(UITextKeys::UI_ERROR_SHOP_CLOSED);
+        return;
+    }
+    if (index < 0 || index >= std::ssize(shop->sellItems) || !shop->sellItems[index].item) {
+        return;
+    }
     const NpcSellItem& entry = shop->sellItems[index];
     if (!GameAccess::Rule().CurrenciesEnoughToBuyItem(player, entry, amount)) {
         player.SendGameMessage(UITextKeys::UI_ERROR_NOT_ENOUGH_CURRENCY_AMOUNTS);
+        TellWhatThePurchaseLacks(player, entry, amount);
         return;
     }
     const std::int64_t total = std::int64_t{entry.ItemsPerPurchase()} * amount;

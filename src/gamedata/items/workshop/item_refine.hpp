@@ -3,6 +3,7 @@
 #include "core/text/ui_text_keys.hpp"
 #include "engine/base/math/math.hpp"
 #include "gamedata/base_game_data.hpp"
+#include "gamedata/shortfall.hpp"
 #include "gamedata/stats/amounts.hpp"
 
 #include <cstdint>
@@ -86,18 +87,10 @@ public:
     Color GetTitleColor(int level) const;
 };
 
-/// Something that a refine asks for and the character holds too little of; gold has neither a currency nor an item.
-struct RefineShortfall {
-    const Currency* currency = nullptr;
-    const BaseItem* item = nullptr;
-    std::int64_t needed = 0;
-    std::int64_t held = 0;
-};
-
 /// What the price of raising the record by one level with these enhancers lacks, counted as `RefineItemAt` tests it:
 /// the gold, each currency, and each material and enhancer. Empty when all is held or there is no step to pay for.
-std::vector<RefineShortfall> FindRefineShortfalls(const IPlayerCharacterData& character, const CharacterItem& record,
-                                                  const std::vector<int>& enhancerDataIds);
+std::vector<Shortfall> FindRefineShortfalls(const IPlayerCharacterData& character, const CharacterItem& record,
+                                            const std::vector<int>& enhancerDataIds);
 
 /// Tries to raise the item by one level. True when the attempt was made and paid, with `UI_REFINE_SUCCESS` or
 /// `UI_REFINE_FAIL`; a refusal changes nothing.

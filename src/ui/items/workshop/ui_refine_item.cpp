@@ -267,9 +267,8 @@ bool UIRefineItem::TellWhatIsLacking() const {
     if (!character) {
         return false;
     }
-    const std::vector<RefineShortfall> shortfalls =
-        FindRefineShortfalls(*character, GetCharacterItem(), _enhancerDataIds);
-    for (const RefineShortfall& shortfall : shortfalls) {
+    const std::vector<Shortfall> shortfalls = FindRefineShortfalls(*character, GetCharacterItem(), _enhancerDataIds);
+    for (const Shortfall& shortfall : shortfalls) {
         const std::string needed = Engine::Text::N0(shortfall.needed);
         const std::string held = Engine::Text::N0(shortfall.held);
         if (shortfall.item) {

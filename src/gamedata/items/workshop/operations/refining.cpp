@@ -265,26 +265,18 @@ bool BaseItem::CanRefine(IPlayerCharacterData& character, int level, const std::
     return CanRefine(character, level, enhancerDataIds, ignored);
 }
 
-std::vector<RefineShortfall> FindRefineShortfalls(const IPlayerCharacterData& character, const CharacterItem& record,
-                                                  const std::vector<int>& enhancerDataIds) {
+std::vector<Shortfall> FindRefineShortfalls(const IPlayerCharacterData& character, const CharacterItem& record,
+                                            const std::vector<int>& enhancerDataIds) {
     const BaseItem* item = record.GetItem();
     const ItemRefineLevel* step = item ? item->TryGetItemRefineLevel(record.level) : nullptr;
     if (!step) {
         return {};
     }
     const RefinePlan plan = MakePlan(character, *step, enhancerDataIds);
-    std::vector<RefineShortfall> shortfalls;
-    const int gold = GameAccess::Rule().GetRefineItemGoldToPay(character, *step, plan.boost.decreaseRequireGoldRate,
-                                                               plan.GoldFactor());
-    if (character.Gold() < gold) {
-        shortfalls.push_back({.needed = gold, .held = character.Gold()});
-    }
-    const CurrencyMap held = GetCurrencies(character);
-    for (const auto& [currency, amount] : GameDataHelpers::CombineCurrencies(step->requireCurrencies)) {
-        if (currency && held.Get(currency) < amount) {
-            shortfalls.push_back({.currency = currency, .needed = amount, .held = held.Get(currency)});
-        }
-    }
+    const BaseGameplayRule& rule = GameAccess::Rule();
+    const int gold =
+        rule.GetRefineItemGoldToPay(character, *step, plan.boost.decreaseRequireGoldRate, plan.GoldFactor());
+    std::vector<Shortfall> shortfalls = rule.FindShortfallsToRefineItem(character, *step, gold);
     ItemMap spending = plan.enhancers;
     GameDataHelpers::CombineItems(spending, plan.materials);
     for (const auto& [material, amount] : spending) {
