@@ -416,6 +416,10 @@ public:
     bool CallCmdPickup(Engine::ObjectId objectId);
     /// Whether a pick-up of a drop is waiting to ask for it.
     bool IsPickingUp() const;
+    /// The player's own character hears a notice from the host. When it is one by which a drop is refused, the
+    /// pick-ups that have asked are answered, so that a tap on the drop asks again.
+    void HearNoticeAfterPickup(UITextKeys message);
+    void HearNoticeAfterPickup(UIFormatKeys format);
     /// A negative amount takes the whole stack.
     bool CallCmdPickupItemFromContainer(Engine::ObjectId objectId, int itemsContainerIndex, int amount);
     bool CallCmdPickupAllItemsFromContainer(Engine::ObjectId objectId);
