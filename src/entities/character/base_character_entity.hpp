@@ -412,7 +412,8 @@ public:
 
     /// Plays the animation, and asks for the drop `PICKUP_DELAY` seconds later. The player's own character is told at
     /// once what it is taking and how long that takes, since the bow to the ground comes first. While the drop is still
-    /// being taken, or its answer is still awaited, it is told so again and nothing more is sent.
+    /// being taken, or its answer is still awaited, it is told so again and nothing more is sent; a refusal heard from
+    /// the host ends the wait.
     bool CallCmdPickup(Engine::ObjectId objectId);
     /// Whether a pick-up of a drop is waiting to ask for it.
     bool IsPickingUp() const;
