@@ -412,10 +412,15 @@ public:
 
     /// Plays the animation, and asks for the drop `PICKUP_DELAY` seconds later. The player's own character is told at
     /// once what it is taking and how long that takes, since the bow to the ground comes first. While the drop is still
-    /// being taken, or its answer is still awaited, it is told so again and nothing more is sent.
+    /// being taken, or its answer is still awaited, it is told so again and nothing more is sent; a refusal heard from
+    /// the host ends the wait.
     bool CallCmdPickup(Engine::ObjectId objectId);
     /// Whether a pick-up of a drop is waiting to ask for it.
     bool IsPickingUp() const;
+    /// The player's own character hears a notice from the host. When it is one by which a drop is refused, the
+    /// pick-ups that have asked are answered, so that a tap on the drop asks again.
+    void HearNoticeAfterPickup(UITextKeys message);
+    void HearNoticeAfterPickup(UIFormatKeys format);
     /// A negative amount takes the whole stack.
     bool CallCmdPickupItemFromContainer(Engine::ObjectId objectId, int itemsContainerIndex, int amount);
     bool CallCmdPickupAllItemsFromContainer(Engine::ObjectId objectId);

@@ -15,6 +15,7 @@
 #include "world/drops/reward_drop_entities.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -127,6 +128,27 @@ bool BaseCharacterEntity::CallCmdPickup(Engine::ObjectId objectId) {
 
 bool BaseCharacterEntity::IsPickingUp() const {
     return std::ranges::any_of(_groundPickups, [](const GroundPickup& pickup) { return !pickup.askedAt; });
+}
+
+void BaseCharacterEntity::HearNoticeAfterPickup(UITextKeys message) {
+    // The words by which the host's `CmdPickup` leaves a drop where it lies.
+    static constexpr std::array kRefusals{UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR,
+                                          UITextKeys::UI_ERROR_NOT_ABLE_TO_LOOT, UITextKeys::UI_ERROR_WILL_OVERWHELMING,
+                                          UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS,
+                                          UITextKeys::UI_ERROR_INVALID_CURRENCY_DATA};
+    if (std::ranges::find(kRefusals, message) != kRefusals.end()) {
+        std::erase_if(_groundPickups, [](const GroundPickup& pickup) { return pickup.askedAt.has_value(); });
+    }
+}
+
+void BaseCharacterEntity::HearNoticeAfterPickup(UIFormatKeys format) {
+    // The words of `WhyLeftOnTheGround`.
+    static constexpr std::array kRefusals{
+        UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER,
+        UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY, UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP};
+    if (std::ranges::find(kRefusals, format) != kRefusals.end()) {
+        std::erase_if(_groundPickups, [](const GroundPickup& pickup) { return pickup.askedAt.has_value(); });
+    }
 }
 
 bool BaseCharacterEntity::IsTakingFromTheGround(Engine::ObjectId objectId) const {

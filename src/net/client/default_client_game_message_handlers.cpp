@@ -104,11 +104,17 @@ void Apply(const UpdateGuildMessage& update, std::optional<GuildData>& guild) {
 
 void DefaultClientGameMessageHandlers::HandleGameMessage(Engine::Message& message) {
     const auto notice = message.reader.Read<GameMessage>();
+    if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->HearNoticeAfterPickup(notice.message);
+    }
     ClientGenericActions::ClientReceiveGameMessage(notice.message);
 }
 
 void DefaultClientGameMessageHandlers::HandleFormattedGameMessage(Engine::Message& message) {
     const auto notice = message.reader.Read<FormattedGameMessage>();
+    if (BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity()) {
+        player->HearNoticeAfterPickup(notice.format);
+    }
     ClientGenericActions::ClientReceiveGameMessage(notice.format, notice.args);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/base/text/text.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
@@ -191,6 +192,47 @@ TEST(PickingUp, AGuestsTakeAllTellsWhoseTheDropItLeavesIsAndForHowLong) {
         }
         QuickTap("PickUp/Buttons/TakeAll");
         EXPECT_TRUE(HoldsWithin([] { return Held(Me(), "Bilge Iron") == 1; }, 2));
+    });
+}
+
+/// With a Bilge Iron before the player that the host keeps for another, taps Pick up at a few frames a second; the bow
+/// ends in the host's refusal. A tap at once after it asks again, and the host says again whose the drop is.
+void TapAgainAtOnceAfterTheHostRefused(UIFormatKeys refusal, float framesPerSecond) {
+    SlowFrames slow(framesPerSecond);
+    const auto isRefused = [&] { return WasTold(refusal).has_value(); };
+    TapPickUp();
+    EXPECT_TRUE(HoldsWithin([] { return WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND).has_value(); }, 0.3f));
+    ASSERT_TRUE(HoldsWithin(isRefused, 6.5f)) << "the first pick-up";
+    TapPickUp();
+    EXPECT_TRUE(HoldsWithin([] { return Me().IsPickingUp(); }, 0.3f)) << "the tap after the refusal asked nothing";
+    EXPECT_TRUE(HoldsWithin(isRefused, 6.5f)) << "the second pick-up";
+    EXPECT_EQ(Held(Me(), "Bilge Iron"), 0);
+}
+
+// Playing alone at 5 frames a second, a drop kept for somebody else.
+TEST(PickingUp, ATapRightAfterTheHostRefusedTheDropAsksAgain) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    GameInstance::Singleton()->itemLootLockDuration = 30;
+    KeepGameMessages();
+    PassTime(0.5f);
+    DropOnTheGround("Bilge Iron", hero.Position() + hero.GetNode().Forward() * 1.5f, {"somebody-else"});
+    PassTime(1);
+    TapAgainAtOnceAfterTheHostRefused(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, 5);
+}
+
+// A guest on a phone at 15 frames a second, with the host Mira's drop before it.
+TEST(PickingUp, AGuestsTapRightAfterTheHostRefusedTheDropAsksAgain) {
+    Peer guest([] { StartStarterGame(Options{.usesTouch = true}); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Mira"));
+    GameInstance::Singleton()->itemLootLockDuration = 30;
+    BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
+    guest.Do([] { KeepGameMessages(); });
+    PassTime(1);
+    DropOnTheGround("Bilge Iron", visitor.Position() + visitor.GetNode().Forward() * 1.5f, {host.Id()});
+    guest.Do([] {
+        PassTime(1);
+        TapAgainAtOnceAfterTheHostRefused(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER, 15);
     });
 }
 
