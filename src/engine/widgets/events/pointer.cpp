@@ -3,8 +3,10 @@
 #include "engine/base/tasks/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/node.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/events/selection.hpp"
 #include "engine/widgets/events/tracked_pointer.hpp"
+#include "engine/widgets/rect_transform.hpp"
 
 #include <algorithm>
 #include <map>
@@ -19,6 +21,8 @@ std::map<int, TrackedPointer> s_pointers;
 struct HeldOff {
     Rect box;
     Ref<const Node> leaving;
+    /// That of the canvas that drew what left: presses on what is drawn over it are for what they land on.
+    int sortingOrder = 0;
     std::int64_t frame = 0;
     float time = 0.0f;
 };
@@ -26,13 +30,23 @@ std::vector<HeldOff> s_heldOff;
 bool s_isSending = false;
 
 bool IsHeldOff(const HeldOff& held) {
-    const bool isBack = held.leaving && held.leaving->IsActive();
-    return !isBack && (Time::FrameNumber() <= held.frame + 1 || Time::UnscaledTime() - held.time <= kHeldOffSeconds);
+    // What is back, or gone with its screen, holds nothing off.
+    const bool isBackOrGone = !held.leaving || held.leaving->IsActive();
+    return !isBackOrGone &&
+           (Time::FrameNumber() <= held.frame + 1 || Time::UnscaledTime() - held.time <= kHeldOffSeconds);
 }
 
 bool IsHeldOff(Vector2 point) {
     std::erase_if(s_heldOff, [](const HeldOff& held) { return !IsHeldOff(held); });
-    return std::ranges::any_of(s_heldOff, [&](const HeldOff& held) { return held.box.Contains(point); });
+    if (std::ranges::none_of(s_heldOff, [&](const HeldOff& held) { return held.box.Contains(point); })) {
+        return false;
+    }
+    const std::vector<WidgetHit> hits = Canvas::Raycast(point);
+    const WidgetHit* front =
+        hits.empty() || hits.front().canvas->Mode() != CanvasMode::Screen ? nullptr : &hits.front();
+    return std::ranges::any_of(s_heldOff, [&](const HeldOff& held) {
+        return held.box.Contains(point) && !(front && front->sortingOrder > held.sortingOrder);
+    });
 }
 
 bool IsMouseAway() {
@@ -80,7 +94,13 @@ std::optional<Ref<Node>> PressedWidget(int pointerId) {
 }
 
 void HoldOffPressesIn(const Rect& box, const Node& leaving) {
-    s_heldOff.push_back({box, Ref<const Node>(&leaving), Time::FrameNumber(), Time::UnscaledTime()});
+    const RectTransform* rect = leaving.FindComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    s_heldOff.push_back({.box = box,
+                         .leaving = Ref<const Node>(&leaving),
+                         .sortingOrder = canvas ? canvas->SortingOrder() : 0,
+                         .frame = Time::FrameNumber(),
+                         .time = Time::UnscaledTime()});
 }
 
 void LetPressesIn(const Rect& box) {

@@ -25,8 +25,10 @@ std::optional<Ref<Node>> PressedWidget(int pointerId);
 
 /// For what leaves the screen by itself, such as a window closed by the host's answer, while a hand may be on its way
 /// to it and cannot yet see it go: a press that goes down within the box, in screen pixels, in this frame or the next,
-/// or within `kHeldOffSeconds` of now, goes to nothing, unless the node that left is back by then. No widget under it
-/// gets it, and `PressedWidget` gives an empty handle for it, so that it is no press on the world either.
+/// or within `kHeldOffSeconds` of now, goes to nothing, unless the node that left is back by then, or gone with its
+/// screen, or the press lands on what a canvas of a higher sorting order draws over it, such as a question asked over a
+/// window. No widget under it gets it, and `PressedWidget` gives an empty handle for it, so that it is no press on the
+/// world either.
 void HoldOffPressesIn(const Rect& box, const Node& leaving);
 /// Ends the holds of `HoldOffPressesIn` whose boxes overlap this one: what opens there since, such as a window that
 /// takes the place of one that closed, is what a press there is for.
