@@ -261,8 +261,8 @@ void BuyHolding(const std::string& language, bool usesTouch, int gold, int wrack
     BuyFromTheChandler(usesTouch, good, amount);
 }
 
-/// Asks how many broth to buy, and confirms after the talk with the chandler has ended meanwhile (the amount box
-/// stays).
+/// Asks how many broth to buy, walks a step, which ends the talk with the chandler while the amount box stays, talks to
+/// her again, and confirms: her first page sells nothing.
 void ConfirmABuyAfterTheTalkHasEnded(const std::string& language) {
     constexpr std::uint8_t kShopMenu = 0;
     BasePlayerCharacterEntity& hero = EnterTownIn(language);
@@ -272,8 +272,15 @@ void ConfirmABuyAfterTheTalkHasEnded(const std::string& language) {
     PassTime(0.3f);
     Click("NpcDialog/Buy");
     WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
-    hero.NpcAction().CallCmdHideNpcDialog();
-    WaitUntil([] { return FindWidget("NpcDialog/Goods") == nullptr; }, 3);
+    // Away from the box's field, the keys move the character again.
+    Click("InputDialog/Description");
+    HoldKey(KeyCode::W);
+    PassTime(0.3f);
+    ReleaseKey(KeyCode::W);
+    WaitUntil([] { return !IsTalking(); }, 3);
+    PressKey(KeyCode::E);
+    WaitUntil([] { return IsTalking(); }, 3);
+    ASSERT_NE(FindWidget("InputDialog/Confirm"), nullptr) << "the amount box closed with the talk";
     ClickOnArrival("InputDialog/Confirm");
 }
 
