@@ -312,6 +312,7 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
     float reach = kClickReach;
     const bool is2D = GameInstance::Singleton()->Is2D();
     ITargetableEntity* metDrop = nullptr;
+    ITargetableEntity* metFoe = nullptr;
     for (const Engine::RaycastHit& hit : _physicFunctions->Hits()) {
         if (scenery && hit.distance > scenery->distance + kSeeThroughScenery) {
             break;
@@ -327,10 +328,12 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
                 metDrop = metDrop ? metDrop : entity;
                 continue;
             }
-            // A living foe met past a drop is the one aimed at: in a fight a foe is what the hand means.
-            if (!metDrop || IsLivingFoe(*entity)) {
+            if (!metDrop) {
                 return {.entity = entity, .action = *action};
             }
+            // A living foe met past a drop is the one aimed at, unless the pointer is on the drop's name: in a fight
+            // a foe is what the hand means.
+            metFoe = IsLivingFoe(*entity) ? entity : nullptr;
             reach = hit.distance;
             break;
         }
@@ -354,8 +357,10 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
     if (metDrop) {
         bool isByName = false;
         ITargetableEntity* aimed = DropAimedAt(ray, reach, &isByName);
-        if (BaseCharacterEntity* foe = isByName ? nullptr : FoeDrawnAlong(ray, reach)) {
-            return {.entity = foe, .action = TargetActionType::Attack};
+        if (!isByName) {
+            if (ITargetableEntity* foe = FoeDrawnAlong(ray, reach); foe || metFoe) {
+                return {.entity = foe ? foe : metFoe, .action = TargetActionType::Attack};
+            }
         }
         aimed = aimed ? aimed : metDrop;
         return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(TargetActionType::ClickActivate)};

@@ -99,13 +99,16 @@ INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDrops,
 /// The same hands, on a foe with a bag before it.
 class TapsOnDropsBeforeAFoe : public testing::TestWithParam<Try> {};
 
-// A Cockle Hopper stands some steps ahead, with the bag that a fallen neighbour let fall lying just before it, so that
-// the bag is seen against the Hopper's body. A quick tap or click there, on the bag and the Hopper both, at 5 and at 15
-// frames a second, chooses the Hopper and strikes it, and starts no pick-up of the bag: in a fight a foe is what the
-// hand means.
-TEST_P(TapsOnDropsBeforeAFoe, ATapOnALivingFoeBehindABagStrikesTheFoe) {
-    const Try& attempt = GetParam();
-    EnterTown("Warrior", Options{.usesTouch = attempt.usesTouch});
+/// A Cockle Hopper standing some steps ahead, and the bag that a fallen neighbour let fall lying just before it, so
+/// that the bag is seen against the Hopper's body.
+struct BagBeforeAFoe {
+    BasePlayerCharacterEntity* hero = nullptr;
+    BaseMonsterCharacterEntity* hopper = nullptr;
+    const ItemDropEntity* bag = nullptr;
+};
+
+BagBeforeAFoe LayABagBeforeAFoe(bool usesTouch) {
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(5);
     const Engine::Camera& camera = *Controller().GameplayCamera();
@@ -117,22 +120,54 @@ TEST_P(TapsOnDropsBeforeAFoe, ATapOnALivingFoeBehindABagStrikesTheFoe) {
     const Vector3 toward = Math::Normalized(Math::Flattened(camera.ScreenPointToRay(OnScreen(hopper)).direction));
     const ItemDropEntity& bag = DropOnTheGround("Driftwood", hopper.Position() - toward * 0.8f);
     PassTime(1);
+    return {&hero, &hopper, &bag};
+}
+
+/// Whether the ray to the point on the screen passes the bag's solid before it enters the Hopper's body.
+bool MeetsTheBagBeforeTheFoe(const BagBeforeAFoe& scene, Vector2 point) {
+    const Ray ray = Controller().GameplayCamera()->ScreenPointToRay(point);
+    const std::optional<float> onTheBag = scene.bag->FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
+    const std::optional<float> onTheHopper = scene.hopper->FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
+    return onTheBag && onTheHopper && *onTheBag < *onTheHopper;
+}
+
+// A quick tap or click on the bag and the Hopper both, at 5 and at 15 frames a second, chooses the Hopper and strikes
+// it, and starts no pick-up of the bag: in a fight a foe is what the hand means.
+TEST_P(TapsOnDropsBeforeAFoe, ATapOnALivingFoeBehindABagStrikesTheFoe) {
+    const Try& attempt = GetParam();
+    const BagBeforeAFoe scene = LayABagBeforeAFoe(attempt.usesTouch);
+    BasePlayerCharacterEntity& hero = *scene.hero;
+    BaseMonsterCharacterEntity& hopper = *scene.hopper;
     SavePicture("taps_on_drops_before_a_foe");
-    // The ray to the middle of the bag goes on into the Hopper's body.
-    const Ray ray = camera.ScreenPointToRay(OnScreen(bag));
-    const std::optional<float> onTheBag = bag.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
-    const std::optional<float> onTheHopper = hopper.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
-    ASSERT_TRUE(onTheBag && onTheHopper);
-    ASSERT_LT(*onTheBag, *onTheHopper);
+    ASSERT_TRUE(MeetsTheBagBeforeTheFoe(scene, OnScreen(*scene.bag)));
     const int driftwoods = Held(hero, "Driftwood");
     {
         SlowFrames slow(attempt.framesPerSecond);
-        attempt.press(OnScreen(bag));
+        attempt.press(OnScreen(*scene.bag));
         EXPECT_TRUE(HoldsWithin([&] { return hero.GetTargetEntity() == &hopper; }, 1));
         EXPECT_FALSE(HoldsWithin([] { return ShowsText("from the ground"); }, 1));
         EXPECT_TRUE(HoldsWithin([&] { return hopper.IsDead() || hopper.CurrentHp() < hopper.MaxHp(); }, 10));
     }
     EXPECT_EQ(Held(hero, "Driftwood"), driftwoods);
+}
+
+// A tap or click on the bag's name, which the ray meets with the bag's solid before the Hopper's body, is meant for the
+// bag: the character goes to take it, and the Hopper is left unharmed.
+TEST_P(TapsOnDropsBeforeAFoe, ATapOnTheNameOfABagBeforeAFoeTakesTheBag) {
+    const Try& attempt = GetParam();
+    const BagBeforeAFoe scene = LayABagBeforeAFoe(attempt.usesTouch);
+    BasePlayerCharacterEntity& hero = *scene.hero;
+    BaseMonsterCharacterEntity& hopper = *scene.hopper;
+    const Vector2 name = LabelOnScreen(*scene.bag).Center();
+    SavePicture("taps_on_the_name_before_a_foe");
+    ASSERT_TRUE(MeetsTheBagBeforeTheFoe(scene, name));
+    {
+        SlowFrames slow(attempt.framesPerSecond);
+        attempt.press(name);
+        EXPECT_TRUE(HoldsWithin([] { return ShowsText("from the ground"); }, 3));
+    }
+    EXPECT_NE(hero.GetTargetEntity(), &hopper);
+    EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDropsBeforeAFoe,
