@@ -835,7 +835,8 @@ std::string PlacesOfTheTalkAndTheBag(const Hands& hands, const char* first) {
         PassTime(0.3f);
         EXPECT_FALSE(Open(window)) << window;
     };
-    for (const char* npc : {first, "Anchorsmith Borrun"}) {
+    const std::array<const char*, 2> npcs{first, "Anchorsmith Borrun"};
+    for (const char* npc : npcs) {
         if (hands.usesTouch) {
             StartTalk(npc);
         } else {
@@ -845,7 +846,7 @@ std::string PlacesOfTheTalkAndTheBag(const Hands& hands, const char* first) {
             WaitUntil([] { return Open("Talk/NpcDialog"); }, 2);
             PassTime(0.3f);
         }
-        if (npc != first) {
+        if (npc == npcs.back()) {
             break;
         }
         close("Talk/NpcDialog");
