@@ -25,6 +25,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/logged_errors.hpp"
+#include "support/second_process.hpp"
 #include "ui/framework/ui_base.hpp"
 #include "ui/framework/views/ui_window.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
@@ -810,6 +811,75 @@ TEST(TouchGameplay, TheCharacterWindowFirstOpensAtOnePlaceOnEveryMap) {
     const Engine::Rect inTheTown = firstOpening("Drykeel");
     EXPECT_EQ(onTheShoals, inTheTown) << "the close button opened " << onTheShoals.y - inTheTown.y
                                       << " px apart on the two maps";
+}
+
+/// How a player opens and closes the talks and the bag, by taps in touch play or by keys and clicks, in which language,
+/// and where the refine entry of Borrun's talk stands.
+struct Hands {
+    bool usesTouch;
+    const char* language;
+    const char* entry;
+    int width;
+    int height;
+};
+
+/// One run of the game on the data folder, by the player's own hand: a talk to `first`, then Borrun's talk and the
+/// bag, and where the talk's refine entry and the bag's close button stood.
+std::string PlacesOfTheTalkAndTheBag(const Hands& hands, const char* first) {
+    Engine::Screen::SetResolution(hands.width, hands.height, Engine::FullScreenMode::Windowed);
+    EnterTown("Warrior", Options{.usesTouch = hands.usesTouch});
+    LanguageManager::ChangeLanguage(hands.language);
+    PassTime(0.3f);
+    const auto close = [&](const char* window) {
+        hands.usesTouch ? Tap(CloseOf(window)) : Click(CloseOf(window));
+        PassTime(0.3f);
+        EXPECT_FALSE(Open(window)) << window;
+    };
+    const std::array<const char*, 2> npcs{first, "Anchorsmith Borrun"};
+    for (const char* npc : npcs) {
+        if (hands.usesTouch) {
+            StartTalk(npc);
+        } else {
+            StandBy(NpcNamed(npc));
+            PassTime(0.3f);
+            PressKey(Engine::KeyCode::E);
+            WaitUntil([] { return Open("Talk/NpcDialog"); }, 2);
+            PassTime(0.3f);
+        }
+        if (npc == npcs.back()) {
+            break;
+        }
+        close("Talk/NpcDialog");
+    }
+    const Engine::Rect entry = ScreenRectOf(hands.entry);
+    close("Talk/NpcDialog");
+    hands.usesTouch ? FromTheMenu("OpenBag") : PressKey(Engine::KeyCode::I);
+    WaitUntil([] { return Open("Items/Bag"); }, 2);
+    PassTime(0.3f);
+    const Engine::Rect bag = ScreenRectOf(CloseOf("Items/Bag"));
+    close("Items/Bag");
+    return fmt::format("the entry at {} {}, the bag's close button at {} {}", entry.x, entry.y, bag.x, bag.y);
+}
+
+// After a restart on the same data folder, Borrun's talk and the bag open where they stood in the run before, so a tap
+// where the talk's refine entry or the bag's close button stood meets it: the run before began with Nuvela's tall
+// greeting, as a newcomer's does, and the run after goes to Borrun first.
+void ExpectTheTalkAndTheBagWhereTheyStoodInTheRunBefore(const Hands& hands) {
+    std::string before;
+    {
+        SecondProcess firstRun(
+            [&](Partner& partner) { partner.Exchange(PlacesOfTheTalkAndTheBag(hands, "Harbourmistress Nuvela")); });
+        before = firstRun.Exchange();
+    }
+    EXPECT_EQ(PlacesOfTheTalkAndTheBag(hands, "Anchorsmith Borrun"), before);
+}
+
+TEST(TouchGameplay, ATalkAndTheBagOpenWhereTheyStoodInTheRunBefore) {
+    ExpectTheTalkAndTheBagWhereTheyStoodInTheRunBefore({true, "TR", "Ekipmanımı yükselt.", 1280, 720});
+}
+
+TEST(TouchGameplay, OnADesktopATalkAndTheBagOpenWhereTheyStoodInTheRunBefore) {
+    ExpectTheTalkAndTheBagWhereTheyStoodInTheRunBefore({false, "ENG", "Refine my equipment.", 1024, 768});
 }
 
 /// Opens the character window, by the touch menu or by its key, and gives where it stands.
