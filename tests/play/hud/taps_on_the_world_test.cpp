@@ -420,14 +420,10 @@ struct FromTheCamp {
 
 class TapsOnTheWorldFromTheCamp : public testing::TestWithParam<FromTheCamp> {};
 
-// A Cockle Hopper stands beyond the edge of the camp's safe area, within reach of the weapon in the hand of a character
-// who stands inside it: a Ninja with a bow 8 m off, or a Warrior with a cutlass a step off. Nothing can be struck from
-// the safe ground, so a tap on the Hopper walks the character out towards it, and the blow or the arrow follows, at 5
-// and at 15 frames a second. Before, a foe already in reach made the character step back into the camp, to the full
-// reach of the weapon, and stand there.
-TEST_P(TapsOnTheWorldFromTheCamp, ATapOnAFoeBeyondTheEdgeTakesTheCharacterOutToStrikeIt) {
-    const FromTheCamp& place = GetParam();
-    BasePlayerCharacterEntity& town = EnterTown(place.className, Options{.usesTouch = true});
+/// Nothing can be struck from the safe ground, so a tap or a click on the Hopper walks the character out towards it,
+/// and the blow or the arrow follows, at 5 and at 15 frames a second.
+void StrikeTheHopperFromTheCamp(const FromTheCamp& place, const Hand& hand, bool usesTouch) {
+    BasePlayerCharacterEntity& town = EnterTown(place.className, Options{.usesTouch = usesTouch});
     RaiseTo(town, 14);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", place.standing);
     Give(hero, "Reed Arrow", 200);
@@ -436,7 +432,7 @@ TEST_P(TapsOnTheWorldFromTheCamp, ATapOnAFoeBeyondTheEdgeTakesTheCharacterOutToS
     const float reach = hero.GetAttackDistance(false);
     ASSERT_LT(Math::Distance(place.standing, place.hopper), reach - 0.5f);
     for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
-        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
         hero.StopMove();
         hero.Teleport(place.standing, Math::LookRotation(place.hopper - place.standing), false);
         CameraRig().yRotation = 0.0f;
@@ -446,13 +442,27 @@ TEST_P(TapsOnTheWorldFromTheCamp, ATapOnAFoeBeyondTheEdgeTakesTheCharacterOutToS
         PassTime(0.5f);
         ASSERT_FALSE(hopper.IsInSafeArea());
         SlowFrames slow(framesPerSecond);
-        QuickTap(OnScreen(hopper));
+        hand.tap(OnScreen(hopper));
         EXPECT_TRUE(HoldsWithin([&] { return hopper.IsDead() || hopper.CurrentHp() < hopper.MaxHp(); }, 6))
             << "still in the safe area: " << hero.IsInSafeArea() << ", "
             << Math::Distance(hero.Position(), hopper.Position()) << " m from the Hopper";
         hopper.NetworkDestroy();
         PassTime(0.5f);
     }
+}
+
+// A Cockle Hopper stands beyond the edge of the camp's safe area, within reach of the weapon in the hand of a character
+// who stands inside it: a Ninja with a bow 8 m off, or a Warrior with a cutlass a step off. A tap on the Hopper takes
+// the character out to strike it. Before, a foe already in reach made the character step back into the camp, to the
+// full reach of the weapon, and stand there.
+TEST_P(TapsOnTheWorldFromTheCamp, ATapOnAFoeBeyondTheEdgeTakesTheCharacterOutToStrikeIt) {
+    StrikeTheHopperFromTheCamp(GetParam(), {"a quick tap", QuickTap}, true);
+}
+
+// The same by mouse. A Hopper that chases a player into the camp stops a few metres beyond its edge, where it seems
+// to stand in the camp: before, a click on it there did nothing and said nothing.
+TEST_P(TapsOnTheWorldFromTheCamp, AClickOnAFoeBeyondTheEdgeTakesTheCharacterOutToStrikeIt) {
+    StrikeTheHopperFromTheCamp(GetParam(), {"a click on arrival", ClickOnArrival}, false);
 }
 
 // The camp's safe area is 16 m round its middle; the view looks north, out of it.
