@@ -152,6 +152,42 @@ TEST(BagPlay, TheLootWindowFollowsTheContainerItShowsAndTakesAStackWhole) {
     WaitUntil([&] { return CountNonEquipItems(hero, BaseGameData::MakeDataId("Driftwood")) == 2; });
 }
 
+// A corpse opened where the host lets it be taken shows its loot, and Take All takes it; one a step further off, where
+// the host would answer that the character is too far, shows none.
+TEST(BagPlay, TheLootOfACorpseShowsOnlyWhereTheHostLetsItBeTaken) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    KeepGameMessages();
+    PassTime(1);
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    const CharacterItem fish = CharacterItem::Create(IdOf("Raw Fish"), 1, 3);
+    // The host reaches a corpse whose sack lies within its pick-up distance and one more metre.
+    const float reach = GameInstance::Singleton()->pickUpItemDistance + 1.0f;
+    for (const auto [away, isTaken] : {std::pair(reach + 0.2f, true), std::pair(reach + 1.1f, false)}) {
+        const Engine::Ref<ItemsContainerEntity> sack =
+            ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(away, 0, 0), {},
+                                            RewardGivenType::KillMonster, {fish}, {hero.Id()}, 60);
+        PassTime(0.5f);
+        const int before = CountNonEquipItems(hero, fish.dataId);
+        sack->OnActivate();
+        PassTime(0.5f);
+        EXPECT_EQ(FindWidget("Loot/TakeAll") != nullptr, isTaken) << away << " m off";
+        if (isTaken) {
+            Click("Loot/TakeAll");
+            WaitUntil([&] { return CountNonEquipItems(hero, fish.dataId) == before + 3; }, 5);
+            EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
+        } else {
+            hero.CallCmdPickupAllItemsFromContainer(sack->GetObjectId());
+            PassTime(0.5f);
+            EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
+        }
+        if (sack) {
+            sack->NetworkDestroy();
+        }
+        PassTime(0.5f);
+    }
+}
+
 TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     const auto& corpse =

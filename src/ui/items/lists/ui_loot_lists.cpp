@@ -18,10 +18,10 @@
 namespace Fenwyr {
 namespace {
 
-/// Whether the playing character can reach the container.
+/// Whether the playing character can reach the container, as the host asks it of a take.
 bool InReach(const ItemsContainerEntity& container) {
     const BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    return player && player->IsGameEntityInDistance(&container, container.GetActivatableDistance() + 1.0f, true);
+    return player && player->IsGameEntityInDistance(&container);
 }
 
 /// How long a fight, and the presses on Attack, must have been over before loot in reach is listed by itself, so that
