@@ -211,6 +211,10 @@ void UINpcDialog::UpdateData() {
     SetImageNpcDialogIcon(imageIcon, dialog);
     PlayNpcDialogVoice(voiceSource, *this, dialog);
     _lastData = dialog;
+    // A page shown anew is read from its start, however far the page before it was scrolled.
+    if (uiPassage) {
+        uiPassage->SetNormalizedPosition({0.0f, 1.0f});
+    }
     Render(dialog);
 }
 

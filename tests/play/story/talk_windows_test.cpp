@@ -3,6 +3,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -457,6 +458,38 @@ TEST_P(QuestButtons, AcceptAndCompleteStandInOnePlaceAndAbandonNeverWhereTheySto
     }
     OpenQuest("Thrice Hammered");
     EXPECT_TRUE(QuickPressDoes(complete, "Thrice Hammered", taken)) << "a tap where Complete stood did not accept";
+}
+
+// A quest's page opens at the top of its passage, its name in view, also where the page that the window showed before
+// was scrolled down to its rewards: Oshka's offer of the salt run looked at to its last reward and taken, then Pell's
+// hand-in, which opens the talk.
+TEST_P(QuestButtons, APageOpensAtTheTopOfItsPassageAfterOneScrolledDownToItsRewards) {
+    CompleteTheStoryBefore(Me(), "Salt Run");
+    TalkTo(kOshka, kShoals);
+    OpenQuest("Salt Run");
+    UICharacterItemSelectionManager& rewards = Dialog().uiCharacterQuest->CacheRewardItemSelectionManager();
+    ASSERT_GT(rewards.Count(), 0);
+    Engine::Node& lastReward = rewards.Get(rewards.Count() - 1)->GetNode();
+    if (GetParam().usesTouch) {
+        SlideTo(lastReward);
+    } else {
+        ScrollTo(lastReward);
+        TurnWheel(lastReward, -5.0f);
+    }
+    PassTime(0.5f);
+    ASSERT_FALSE(ReachablePoint(Dialog().uiCharacterQuest->uiTextTitle->GetNode()))
+        << "the offer was not scrolled down";
+    Choose("Salt Run", Label("Accept", "Kabul et"));
+    WaitUntil([] { return RecordOf("Salt Run") != nullptr; }, 3);
+    PassTime(0.5f);
+    Close();
+
+    MeetTasks("Salt Run");
+    TalkTo(kPell, kShoals);
+    ASSERT_TRUE(ShowsQuest("Salt Run"));
+    EXPECT_TRUE(ReachablePoint(Dialog().uiCharacterQuest->uiTextTitle->GetNode()))
+        << "the hand-in opened below the quest's name";
+    EXPECT_TRUE(ReachablePoint(Dialog().uiTextDescription->GetNode())) << "the hand-in opened below its first words";
 }
 
 /// A greeting whose quest lines come and go between two visits, with the story done up to a quest: what happens to

@@ -36,8 +36,12 @@ bool IsHeldOff(const HeldOff& held) {
            (Time::FrameNumber() <= held.frame + 1 || Time::UnscaledTime() - held.time <= kHeldOffSeconds);
 }
 
-bool IsHeldOff(Vector2 point) {
+void ForgetEndedHolds() {
     std::erase_if(s_heldOff, [](const HeldOff& held) { return !IsHeldOff(held); });
+}
+
+bool IsHeldOff(Vector2 point) {
+    ForgetEndedHolds();
     if (std::ranges::none_of(s_heldOff, [&](const HeldOff& held) { return held.box.Contains(point); })) {
         return false;
     }
@@ -96,6 +100,8 @@ std::optional<Ref<Node>> PressedWidget(int pointerId) {
 void HoldOffPressesIn(const Rect& box, const Node& leaving) {
     const RectTransform* rect = leaving.FindComponent<RectTransform>();
     const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    // Where nothing is pressed for a long while, as in play by keys or a gamepad, the holds that ended go here.
+    ForgetEndedHolds();
     s_heldOff.push_back({.box = box,
                          .leaving = Ref<const Node>(&leaving),
                          .sortingOrder = canvas ? canvas->SortingOrder() : 0,
