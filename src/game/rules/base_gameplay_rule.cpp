@@ -75,6 +75,12 @@ float UnitPrice(const IPlayerCharacterData& character, const NpcSellItem& sellIt
     return std::max(0.0f, price - price * GetCaches(character).Stats.reduceCostRate);
 }
 
+/// The gold that so many purchases ask the character to hold: their price with its fractions, which must be covered
+/// too, although they are never charged.
+float GoldToHoldFor(const IPlayerCharacterData& character, const NpcSellItem& sellItem, int amount) {
+    return UnitPrice(character, sellItem) * static_cast<float>(amount);
+}
+
 Price PriceOf(const IPlayerCharacterData& character, const NpcSellItem& sellItem, int amount) {
     const std::int64_t gold = std::int64_t{amount} * Math::ToInt(UnitPrice(character, sellItem));
     return {gold, CombineCurrencies(sellItem.sellPrices), amount};
@@ -126,18 +132,14 @@ Reward BaseGameplayRule::MakeQuestReward(const Quest& quest) const {
 
 bool BaseGameplayRule::CurrenciesEnoughToBuyItem(const IPlayerCharacterData& character, const NpcSellItem& sellItem,
                                                  int amount) const {
-    // The fractions of the price must be covered too, although they are never charged.
-    const float untruncatedPrice = UnitPrice(character, sellItem) * static_cast<float>(amount);
-    return amount >= 0 && untruncatedPrice <= static_cast<float>(character.Gold()) &&
+    return amount >= 0 && GoldToHoldFor(character, sellItem, amount) <= static_cast<float>(character.Gold()) &&
            PriceOf(character, sellItem, amount).IsAffordable(character);
 }
 
 std::vector<Shortfall> BaseGameplayRule::FindShortfallsToBuyItem(const IPlayerCharacterData& character,
                                                                  const NpcSellItem& sellItem, int amount) const {
     Price price = PriceOf(character, sellItem, amount);
-    // The gold to hold, fractions and all, as the test above counts it.
-    const float untruncatedPrice = UnitPrice(character, sellItem) * static_cast<float>(amount);
-    price.gold = std::max(price.gold, static_cast<std::int64_t>(std::ceil(untruncatedPrice)));
+    price.gold = std::max(price.gold, static_cast<std::int64_t>(std::ceil(GoldToHoldFor(character, sellItem, amount))));
     return price.Shortfalls(character);
 }
 

@@ -171,6 +171,27 @@ TEST_F(WidgetPointer, APressWhereSomethingLeftByItselfGoesToNothingForAMoment) {
     EXPECT_TRUE(clicked());
 }
 
+// What the same canvas draws over the place of what left is seen there all along, and a press on it is its own; what
+// lay under what left is held off.
+TEST(WidgetPointerHold, APressOnWhatIsDrawnOverWhatLeftIsItsOwn) {
+    s_heard.clear();
+    ShowScreen(R"(
+        {"name": "Backdrop", "components": {"RectTransform": {"anchor": "Fill"}, "Image": {}},
+         "children": [{"name": "Leaving", "components": {"RectTransform": {"size": 200}, "Image": {}}}]},
+        {"name": "Over", "components": {"RectTransform": {"size": 100}, "Image": {}}})");
+    WidgetNamed("Backdrop").AddComponent<Ear>();
+    WidgetNamed("Over").AddComponent<Ear>();
+    Node& leaving = WidgetNamed("Leaving");
+    const Rect box = RectTransform::Of(leaving).WorldRect();
+    const Vector2 besideOver = box.Center() + Vector2(75, 0);
+    leaving.SetActive(false);
+    Pointer::HoldOffPressesIn(box, leaving);
+    ClickOnArrival("Over");
+    EXPECT_THAT(std::exchange(s_heard, {}), ElementsAre("Over down -1", "Over up -1", "Over click 0"));
+    ClickOnArrival(besideOver);
+    EXPECT_THAT(s_heard, ElementsAre());
+}
+
 TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {
     ShowScreen(R"(
         {"name": "Raised", "components": {"Canvas": {"sortingOrder": 1}, "Image": {}}},

@@ -21,7 +21,9 @@ std::map<int, TrackedPointer> s_pointers;
 struct HeldOff {
     Rect box;
     Ref<const Node> leaving;
-    /// That of the canvas that drew what left: presses on what is drawn over it are for what they land on.
+    /// The canvas that drew what left, and its sorting order: presses on what is drawn over it are for what they land
+    /// on.
+    Ref<const Canvas> canvas;
     int sortingOrder = 0;
     std::int64_t frame = 0;
     float time = 0.0f;
@@ -34,6 +36,35 @@ bool IsHeldOff(const HeldOff& held) {
     const bool isBackOrGone = !held.leaving || held.leaving->IsActive();
     return !isBackOrGone &&
            (Time::FrameNumber() <= held.frame + 1 || Time::UnscaledTime() - held.time <= kHeldOffSeconds);
+}
+
+/// The node and those above it, the root first.
+std::vector<const Node*> LineageOf(const Node& node) {
+    std::vector<const Node*> lineage;
+    for (const Node* above = &node; above; above = above->Parent()) {
+        lineage.push_back(above);
+    }
+    std::ranges::reverse(lineage);
+    return lineage;
+}
+
+/// Whether a canvas draws the node after the other one, which is later in its tree: below it, or in a later branch.
+bool IsDrawnAfter(const Node& node, const Node& other) {
+    const std::vector<const Node*> nodeLine = LineageOf(node);
+    const std::vector<const Node*> otherLine = LineageOf(other);
+    const auto [nodeFork, otherFork] = std::ranges::mismatch(nodeLine, otherLine);
+    if (otherFork == otherLine.end()) {
+        return nodeFork != nodeLine.end();
+    }
+    return nodeFork != nodeLine.end() && (*nodeFork)->SiblingIndex() > (*otherFork)->SiblingIndex();
+}
+
+/// Whether what the press lands on is drawn over what left, and so was seen there all along.
+bool IsDrawnOver(const WidgetHit& front, const HeldOff& held) {
+    if (front.sortingOrder != held.sortingOrder) {
+        return front.sortingOrder > held.sortingOrder;
+    }
+    return front.canvas == held.canvas.Get() && held.leaving && IsDrawnAfter(*front.node, *held.leaving);
 }
 
 void ForgetEndedHolds() {
@@ -49,7 +80,7 @@ bool IsHeldOff(Vector2 point) {
     const WidgetHit* front =
         hits.empty() || hits.front().canvas->Mode() != CanvasMode::Screen ? nullptr : &hits.front();
     return std::ranges::any_of(s_heldOff, [&](const HeldOff& held) {
-        return held.box.Contains(point) && !(front && front->sortingOrder > held.sortingOrder);
+        return held.box.Contains(point) && !(front && IsDrawnOver(*front, held));
     });
 }
 
@@ -104,6 +135,7 @@ void HoldOffPressesIn(const Rect& box, const Node& leaving) {
     ForgetEndedHolds();
     s_heldOff.push_back({.box = box,
                          .leaving = Ref<const Node>(&leaving),
+                         .canvas = Ref<const Canvas>(canvas),
                          .sortingOrder = canvas ? canvas->SortingOrder() : 0,
                          .frame = Time::FrameNumber(),
                          .time = Time::UnscaledTime()});
