@@ -218,11 +218,11 @@ TEST(TouchTarget, ATapWithNoFoeInReachNamesTheNearestFoeBeyondIt) {
         BaseMonsterCharacterEntity* before = nullptr;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == (framesPerSecond < 10)) {
-                behind = &Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper",
-                                                            here + Vector3(0, 0, -17));
+                behind =
+                    &Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(0, 0, -17));
             } else {
-                before = &Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper",
-                                                            here + Vector3(1, 0, 13.5f));
+                before =
+                    &Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(1, 0, 13.5f));
             }
         }
         PassTime(0.2f);
@@ -230,8 +230,8 @@ TEST(TouchTarget, ATapWithNoFoeInReachNamesTheNearestFoeBeyondIt) {
         SlowFrames slow(framesPerSecond);
         QuickTap("Actions/Target");
         WaitUntil([] { return ShowsText(" m away; you need to be within"); }, 2);
-        EXPECT_TRUE(ShowsText("Wrack Snipper is 1")) << "the Snipper " << Named(before) << ", the Hopper "
-                                                      << Named(behind);
+        EXPECT_TRUE(ShowsText("Wrack Snipper is 1"))
+            << "the Snipper " << Named(before) << ", the Hopper " << Named(behind);
         EXPECT_FALSE(ShowsText("Cockle Hopper is"));
         EXPECT_EQ(Controller().SelectedGameEntity(), nullptr) << Named(Controller().SelectedGameEntity());
         behind->NetworkDestroy();
