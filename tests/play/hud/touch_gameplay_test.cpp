@@ -607,6 +607,41 @@ TEST(TouchGameplay, TheBagsCloseButtonStaysWhereItWasWhenTheShopCloses) {
     }
 }
 
+// The bag opens at one place whether the player opens it or a shop opens it for selling, with "Sell many" at its foot,
+// so a tap on a slot remembered from the one finds the same slot in the other, by a quick tap and by a click on
+// arrival at 5 and at 15 frames a second, at the shape of an old tablet. Before, the shop's bag stood 12 px higher.
+TEST(TouchGameplay, TheBagOpensAtOnePlaceWhetherThePlayerOrAShopOpensIt) {
+    Give(EnterTown("Warrior", Options{.usesTouch = true}), "Driftwood", 1);
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    PassTime(0.2f);
+    struct Hand {
+        const char* name;
+        void (*tap)(Spot);
+        float framesPerSecond;
+    };
+    for (const Hand& hand : {Hand{"a quick tap", &QuickTap, 5}, Hand{"a click on arrival", &ClickOnArrival, 15}}) {
+        SCOPED_TRACE(hand.name);
+        FromTheMenu("OpenBag");
+        WaitUntil([] { return Open("Items/Bag"); }, 2);
+        PassTime(0.3f);
+        const Engine::Rect alone = ScreenRectOf("Items/Bag/TitleBar");
+        const Vector2 slot = Spot(BagStackOf("Driftwood")).point;
+        Tap(CloseOf("Items/Bag"));
+        PassTime(0.3f);
+
+        Talk("Chandler Pimsa", "Show me your goods.");
+        WaitUntil([] { return Open("Bag/SellMany"); }, 3);
+        PassTime(0.3f);
+        EXPECT_EQ(ScreenRectOf("Items/Bag/TitleBar"), alone) << "the bag's title moved";
+        const SlowFrames slow(hand.framesPerSecond);
+        EXPECT_EQ(Spot(BagStackOf("Driftwood")).point, slot);
+        hand.tap(slot);
+        PassTime(0.5f);
+        EXPECT_TRUE(Open("Items/Bag/Details") && ShowsText("Driftwood")) << "the tap where Driftwood stood missed it";
+        CloseWithTaps({"Items/Bag", "Shops/BulkSell", "Talk/NpcDialog"});
+    }
+}
+
 // A talk window opens with its title where it stood on the visit before, whatever the length of its first page, so a
 // button that the finger remembers is where it was: while Thrice Hammered is on offer Borrun greets with one entry
 // more than after it, and the "Refine Item" of his anvil's page is tapped by one quick tap at 5 frames a second where

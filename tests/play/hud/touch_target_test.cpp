@@ -192,5 +192,53 @@ TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
     }
 }
 
+// A Warrior on the open shore taps Target with no foe within his reach: a Cockle Hopper stands 17 m behind him and a
+// Wrack Snipper 13.5 m before him. The tap chooses nothing and names the Snipper, the nearer, with its distance; not
+// the Hopper behind, at 5 and at 15 frames a second.
+TEST(TouchTarget, ATapWithNoFoeInReachNamesTheNearestFoeBeyondIt) {
+    BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
+    RaiseTo(town, 17);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+            if (Math::Distance(monster->Position(), hero.Position()) < 30) {
+                monster->NetworkDestroy();
+            }
+        }
+        PassTime(0.3f);
+        WaitUntil([] { return !ShowsText(" m away") && !ShowsText("No foe within"); }, 10);
+        const Vector3 here = hero.Position();
+        // The Hopper comes first at one rate and last at the other, for the order in which they came is not the one
+        // in which they are named.
+        BaseMonsterCharacterEntity* behind = nullptr;
+        BaseMonsterCharacterEntity* before = nullptr;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (framesPerSecond < 10)) {
+                behind =
+                    &Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(0, 0, -17));
+            } else {
+                before =
+                    &Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(1, 0, 13.5f));
+            }
+        }
+        PassTime(0.2f);
+
+        SlowFrames slow(framesPerSecond);
+        QuickTap("Actions/Target");
+        WaitUntil([] { return ShowsText(" m away; you need to be within"); }, 2);
+        EXPECT_TRUE(ShowsText("Wrack Snipper is 1"))
+            << "the Snipper " << Named(before) << ", the Hopper " << Named(behind);
+        EXPECT_FALSE(ShowsText("Cockle Hopper is"));
+        EXPECT_EQ(Controller().SelectedGameEntity(), nullptr) << Named(Controller().SelectedGameEntity());
+        behind->NetworkDestroy();
+        before->NetworkDestroy();
+        PassTime(1);
+    }
+}
+
 } // namespace
 } // namespace Fenwyr
