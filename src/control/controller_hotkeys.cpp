@@ -1,5 +1,6 @@
 #include "control/area_skill_aim_controllers.hpp"
 #include "control/base_player_character_controller.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
@@ -167,6 +168,10 @@ void BasePlayerCharacterController::UseBagItem(int itemIndex, const AimPosition&
         OnUseBuildingItem();
     } else if (IsUsable(item)) {
         UseItemWhenReady(itemIndex, amount);
+    } else if (item) {
+        // Junk, a quest's token or a crafting material may stand on the bar, where a press does nothing with it.
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_ITEM_OF_NO_USE,
+                                                       {Engine::Text::ToString(item->DataId())});
     }
 }
 

@@ -348,6 +348,35 @@ void PressAHotkeyOfASkillGivenBack(const std::string& language) {
     PressKey(KeyCode::Digit1);
 }
 
+/// Puts an item that is neither used nor worn on a hotkey and presses the key once, quickly, as a slow game sees it.
+void PressAHotkeyOfAnItemOfNoUse(const std::string& language, std::string_view item, const char* hotkey, KeyCode key,
+                                 float framesPerSecond) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    Give(hero, std::string(item));
+    hero.CallCmdAssignHotkey(hotkey, HotkeyType::Item, std::string(item));
+    WaitUntil([&] { return FindWidget(std::string("HotkeyBar/") + hotkey) != nullptr; }, 5);
+    PassTime(1);
+    const SlowFrames slow(framesPerSecond);
+    QuickPress(key);
+}
+
+/// Drags Capstan Turn, not yet learnt, from the skill window onto the first slot of the bar.
+void DragAnUnlearntSkillOntoTheBar(const std::string& language, int level, float skillPoints, float framesPerSecond) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language);
+    hero.SetLevel(level);
+    hero.SetSkillPoint(skillPoints);
+    const BaseSkill& turn = *GameInstance::Skills.ValueOr(IdOf("Capstan Turn"));
+    ASSERT_LT(hero.CachedData().Skills.Get(&turn), 1);
+    PressKey(KeyCode::K);
+    WaitUntil([] { return FindWidget("Skills/Close") && FindWidget("HotkeyBar/Hotkey1"); }, 2);
+    const SlowFrames slow(framesPerSecond);
+    Drag(turn.Title(), "HotkeyBar/Hotkey1");
+    PassTime(0.5f);
+    EXPECT_TRUE(std::ranges::none_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
+        return hotkey.hotkeyId == "Hotkey1" && hotkey.type != HotkeyType::None;
+    }));
+}
+
 /// Opens the assign window on an empty slot by a right-click, then clicks the slot beside it, which holds broth: the
 /// window now fills that slot, and the broth is not drunk.
 void ClickASlotWhileTheAssignWindowIsOpen(const std::string& language) {
@@ -890,6 +919,27 @@ const Refusal kRefusals[] = {
          Click("Actions/Raise");
      },
      kCapstanTurnNeeds, kCapstanTurnNeedsTr},
+    {"PressAHotkeyOfDriftwoodAt5FramesASecond",
+     [](const std::string& language) {
+         PressAHotkeyOfAnItemOfNoUse(language, "Driftwood", "Hotkey4", KeyCode::Digit4, 5);
+     },
+     "Driftwood cannot be used or worn.", "Kıyı Odunu kullanılamaz ve takılamaz."},
+    {"PressAHotkeyOfTheSluiceTallyAt15FramesASecond",
+     [](const std::string& language) {
+         PressAHotkeyOfAnItemOfNoUse(language, "Sluice Tally", "Hotkey6", KeyCode::Digit6, 15);
+     },
+     "Sluice Tally cannot be used or worn.", "Savak Çetelesi kullanılamaz ve takılamaz."},
+    {"DragAnUnlearntSkillOntoTheBarAt15FramesASecond",
+     [](const std::string& language) { DragAnUnlearntSkillOntoTheBar(language, 4, 1, 15); },
+     "Learn Capstan Turn first: only a learnt skill goes on the hotbar.",
+     "Önce Irgat Dönüşü becerisini öğren: kısayol çubuğuna yalnız öğrenilmiş beceri konur."},
+    {"DragASkillUnlearntForWantOfLevelOntoTheBarAt5FramesASecond",
+     [](const std::string& language) { DragAnUnlearntSkillOntoTheBar(language, 2, 3, 5); }, kCapstanTurnNeeds,
+     kCapstanTurnNeedsTr},
+    {"DragASkillUnlearntForWantOfPointsOntoTheBarAt15FramesASecond",
+     [](const std::string& language) { DragAnUnlearntSkillOntoTheBar(language, 4, 0, 15); },
+     "Not enough skill points: that needs 1, and you have 0.",
+     "Yeterli beceri puanın yok: bunun için 1 gerekir, sende 0 var."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {

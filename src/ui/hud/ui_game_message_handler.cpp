@@ -75,6 +75,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_GOLD, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_CURRENCY, .itemArgument = 0, .currencyArgument = 2},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_ITEM_OF_NO_USE, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, .itemArgument = 0},

@@ -5,6 +5,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "gamedata/skills/guild_skill.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
@@ -259,6 +260,10 @@ void UICharacterHotkeyDropHandler::OnDrop(const Engine::PointerEvent& event) {
             source = skillDrag->UIHotkey();
         }
         isAccepted = view && target->CanAssignCharacterSkill(view->GetCharacterSkill());
+        // The skill window lists what is still to learn beside what is learnt, and both can be dragged.
+        if (!isAccepted && view && view->GetSkill() && !view->GetSkill()->IsAvailable(*entity)) {
+            view->TellNotLearnt();
+        }
         if (isAccepted) {
             const CharacterHotkey former = target->Data();
             entity->AssignSkillHotkey(target->HotkeyId(), view->GetCharacterSkill());

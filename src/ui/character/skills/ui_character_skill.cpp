@@ -449,6 +449,19 @@ void UICharacterSkill::TellWhyNotRaised(const IPlayerCharacterData& player, UITe
     }
 }
 
+void UICharacterSkill::TellNotLearnt() const {
+    IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    if (!player || !_skill) {
+        return;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR,
+                                                   {_skill->Title()});
+    UITextKeys refusal = UITextKeys::NONE;
+    if (!_skill->onlyLevelUpByBook && !_skill->CanLevelUp(player, _data.characterSkill.level, refusal, true, true)) {
+        TellWhyNotRaised(*player, refusal);
+    }
+}
+
 void UICharacterSkill::ResponseIncreaseSkillLevel(const ResponseContext&, AckResponseCode responseCode,
                                                   const ResponseIncreaseSkillLevelMessage&) {
     if (_clicks.Answered(responseCode == AckResponseCode::Success && _skill, _skill ? _skill->DataId() : 0)) {
