@@ -315,6 +315,7 @@ void UIWindow::PutPanelsBack() {
         Engine::RectTransform* panel = slide.panel.Get();
         if (panel && panel->AnchoredPosition() == slide.heldAt) {
             panel->SetAnchoredPosition(panel->AnchoredPosition() - slide.moved);
+            Engine::Canvas::ForceLayout();
         }
     }
 }
