@@ -848,6 +848,28 @@ TEST(TouchGameplay, TheCharacterWindowFirstOpensAtOnePlaceOnEveryMap) {
                                       << " px apart on the two maps";
 }
 
+// The quest journal's first opening of a run puts its close button at one place whichever quest it shows first, though
+// one quest's page is taller than another's: opened first on a short page, and then, as after a restart, on a tall one.
+TEST(TouchGameplay, TheQuestJournalFirstOpensAtOnePlaceWhicheverQuestItShows) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    const auto firstOpening = [&](const char* quest) {
+        hero.Quests().Clear();
+        hero.Quests().Add(CharacterQuest::Create(IdOf(quest), 0));
+        PassTime(0.5f);
+        FromTheMenu("OpenQuests");
+        WaitUntil([] { return Open("Quests"); }, 3);
+        PassTime(0.5f);
+        const Engine::Rect close = ScreenRectOf(CloseOf("Quests"));
+        CloseWithTaps({"Quests"});
+        UIWindow::ForgetWhereWindowsOpened();
+        return close;
+    };
+    const Engine::Rect shortPage = firstOpening("Thrice Hammered");
+    const Engine::Rect tallPage = firstOpening("The Thirsty Three");
+    EXPECT_EQ(shortPage, tallPage) << "the close button opened " << tallPage.y - shortPage.y << " px apart";
+}
+
 /// How a player opens and closes the talks and the bag, by taps in touch play or by keys and clicks, in which language,
 /// and where the refine entry of Borrun's talk stands.
 struct Hands {

@@ -423,5 +423,71 @@ TEST(ButtonsInPlace, NoButtonTakesThePlaceOfRefineAfterARefineWithAMouse) {
     NoButtonTakesThePlaceOfRefine(kMouse);
 }
 
+void OpenTheEquipment(const Hand& hand) {
+    if (hand.usesTouch) {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenEquipment");
+    } else {
+        PressKey(Engine::KeyCode::O);
+    }
+    WaitUntil([] { return FindWidget("Items/Equipment") != nullptr; }, 2);
+    PassTime(0.5f);
+}
+
+/// Shows an item's details by a quick tap or click on its stack in the bag, and gives where Equip stands.
+Engine::Rect EquipOf(const Hand& hand, std::string_view item, std::string_view text) {
+    hand.quickly(ReachableCellOf(item, 1));
+    WaitUntil([&] { return ShowsText(text); }, 2);
+    PassTime(0.6f);
+    return Box("Bag/Details/Buttons/Equip");
+}
+
+// A cutlass's details set the worn cutlass beside them, where the Equipment window's close button stands when that
+// window is open too. The details keep Equip where the bag alone puts them, whether they open with the Equipment window
+// open or the cutlass is chosen after a hat, and the worn cutlass moves off the close button instead: a quick tap or
+// click where Equip stood puts the cutlass on, and the Equipment window still closes by its own button.
+void TheDetailsKeepEquipInPlaceBesideTheEquipmentWindow(const Hand& hand) {
+    EnterWithTheBagOpen(hand);
+    Me().SetLevel(20);
+    Give(Me(), "Pilot Cutlass");
+    Give(Me(), "Oilcloth Hat");
+    PassTime(0.5f);
+    // The cutlass taken off is in the bag for the second round.
+    for (const auto& [rate, cutlass] : {std::pair{5.0f, "Pilot Cutlass"}, std::pair{15.0f, "Deckhand Cutlass"}}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", cutlass, rate));
+        SlowFrames slow(rate);
+        const Engine::Rect alone = EquipOf(hand, cutlass, "Worn now");
+        hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
+        PassTime(0.6f);
+        ASSERT_FALSE(FindWidget("Bag/Details"));
+        OpenTheEquipment(hand);
+        EquipOf(hand, cutlass, "Worn now");
+        ExpectStill("Bag/Details/Buttons/Equip", alone);
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Items/Equipment/TitleBar/Close")));
+        EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+        EquipOf(hand, cutlass, "Worn now");
+        ExpectStill("Bag/Details/Buttons/Equip", alone);
+        EXPECT_TRUE(ReachablePoint(WidgetNamed("Items/Equipment/TitleBar/Close")));
+        hand.quickly(alone.Center());
+        EXPECT_TRUE(HoldsWithin([&] { return Me().GetEquipWeapons().rightHand.dataId == IdOf(cutlass); }, 3))
+            << "a tap where Equip stood left the cutlass off";
+        hand.quickly(MiddleOf("Items/Equipment/TitleBar/Close"));
+        PassTime(0.6f);
+        EXPECT_FALSE(FindWidget("Items/Equipment")) << "the Equipment window stayed open";
+        if (FindWidget("Bag/Details")) {
+            hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
+            PassTime(0.6f);
+        }
+    }
+}
+
+TEST(ButtonsInPlace, TheDetailsKeepEquipInPlaceBesideTheEquipmentWindowOnAPhone) {
+    TheDetailsKeepEquipInPlaceBesideTheEquipmentWindow(kFinger);
+}
+
+TEST(ButtonsInPlace, TheDetailsKeepEquipInPlaceBesideTheEquipmentWindowWithAMouse) {
+    TheDetailsKeepEquipInPlaceBesideTheEquipmentWindow(kMouse);
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -102,17 +102,26 @@ std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engi
     return controls;
 }
 
-/// What the window covers on the screen: itself and the panels that hang on it outside the flow of its content, such as
-/// the worn items set beside an item's details. Windows within it find their own way.
+/// The panels that hang on the window outside the flow of its content, such as the worn items set beside an item's
+/// details. Windows within it find their own way.
+std::vector<Engine::RectTransform*> HangingPanels(const Engine::Node& window) {
+    std::vector<Engine::RectTransform*> panels;
+    for (const Engine::Node* child : window.Children()) {
+        auto* rect = child->IsActive() && !child->FindComponent<UIWindow>()
+                         ? child->FindComponent<Engine::RectTransform>()
+                         : nullptr;
+        if (rect && rect->IgnoresLayout() && !rect->WorldRect().IsEmpty()) {
+            panels.push_back(rect);
+        }
+    }
+    return panels;
+}
+
+/// What the window covers on the screen: itself and the panels that hang on it.
 Engine::Rect Extent(const Engine::Node& window) {
     Engine::Rect extent = window.FindComponent<Engine::RectTransform>()->WorldRect();
-    for (const Engine::Node* child : window.Children()) {
-        const auto* rect = child->IsActive() && !child->FindComponent<UIWindow>()
-                               ? child->FindComponent<Engine::RectTransform>()
-                               : nullptr;
-        if (rect && rect->IgnoresLayout() && !rect->WorldRect().IsEmpty()) {
-            extent = extent.Enclosing(rect->WorldRect());
-        }
+    for (const Engine::RectTransform* panel : HangingPanels(window)) {
+        extent = extent.Enclosing(panel->WorldRect());
     }
     return extent;
 }
@@ -253,17 +262,38 @@ bool UIWindow::KeepClear() {
         return false;
     }
     Engine::Canvas::ForceLayout();
+    // A window kept clear of stands there only for a while, as another window's close button does.
+    const auto coversCloseButtons = [&](const Engine::Rect& box) {
+        return CoversAny(box, CloseButtonsInTheWay(*canvas)) ||
+               CoversAny(box, ControlsKeptClearOf(*this, *canvas, true));
+    };
+    const Vector2 start = rect.AnchoredPosition();
+    // It moves first as though nothing hung beside it, and what hangs beside it slides along its side, so that its
+    // buttons stand where they would stand without it; only where that leaves something in the way does all of it
+    // move.
+    const Engine::Rect itself = rect.WorldRect();
+    const bool itselfCovers = coversCloseButtons(itself);
+    const std::optional<Vector2> itsMove = MoveToClear(*canvas, false, true);
+    if (itsMove) {
+        rect.SetAnchoredPosition(start + *itsMove / scale);
+    }
+    if (SlidePanelsClear(*canvas)) {
+        if (!itsMove || *itsMove == Vector2()) {
+            return false;
+        }
+        _ownPosition = start;
+        return itselfCovers;
+    }
+    rect.SetAnchoredPosition(start);
+    Engine::Canvas::ForceLayout();
     const std::optional<Vector2> move = MoveToClear(*canvas);
     if (!move || *move == Vector2()) {
         return false;
     }
-    // A window kept clear of stands there only for a while, as another window's close button does.
-    const Engine::Rect extent = Extent(GetNode());
-    const bool coversCloseButtons = CoversAny(extent, CloseButtonsInTheWay(*canvas)) ||
-                                    CoversAny(extent, ControlsKeptClearOf(*this, *canvas, true));
-    _ownPosition = rect.AnchoredPosition();
-    rect.SetAnchoredPosition(*_ownPosition + *move / scale);
-    return coversCloseButtons;
+    const bool extentCovers = coversCloseButtons(Extent(GetNode()));
+    _ownPosition = start;
+    rect.SetAnchoredPosition(start + *move / scale);
+    return extentCovers;
 }
 
 std::vector<Engine::Rect> UIWindow::CloseButtonsInTheWay(const Engine::Canvas& canvas) const {
@@ -279,8 +309,71 @@ std::vector<Engine::Rect> UIWindow::CloseButtonsInTheWay(const Engine::Canvas& c
     return buttons;
 }
 
-std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas, bool isAcrossOnly) const {
-    const Engine::Rect box = Extent(GetNode());
+void UIWindow::PutPanelsBack() {
+    for (const PanelSlide& slide : std::exchange(_panelSlides, {})) {
+        // One that its window placed anew since stays where that put it.
+        Engine::RectTransform* panel = slide.panel.Get();
+        if (panel && panel->AnchoredPosition() == slide.heldAt) {
+            panel->SetAnchoredPosition(panel->AnchoredPosition() - slide.moved);
+            Engine::Canvas::ForceLayout();
+        }
+    }
+}
+
+bool UIWindow::SlidePanelsClear(const Engine::Canvas& canvas) {
+    PutPanelsBack();
+    Engine::Canvas::ForceLayout();
+    const Vector2 scale = Math::XY(GetNode().WorldScale());
+    const Engine::Rect own = Engine::RectTransform::Of(GetNode()).WorldRect();
+    std::vector<Engine::Rect> inTheWay = CloseButtonsInTheWay(canvas);
+    const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, canvas);
+    inTheWay.insert(inTheWay.end(), controls.begin(), controls.end());
+    if (scale.x == 0.0f || scale.y == 0.0f || CoversAny(own, inTheWay)) {
+        return false;
+    }
+    // Each stays beside the window, between its top and its foot, on the screen.
+    const Engine::Rect screen = canvas.Rectangle().WorldRect();
+    const float foot = std::max(own.y, screen.y);
+    const float top = std::min(own.Max().y, screen.Max().y);
+    std::vector<PanelSlide> slides;
+    for (Engine::RectTransform* panel : HangingPanels(GetNode())) {
+        const Engine::Rect box = panel->WorldRect();
+        if (box.Overlaps(own) || !CoversAny(box, inTheWay)) {
+            continue;
+        }
+        const std::optional<Vector2> move =
+            box.height <= top - foot
+                ? LeastMoveClearOf(box, inTheWay, {box.x, foot, box.width, top - foot}, kClearance * scale.x)
+                : std::nullopt;
+        if (!move) {
+            return false;
+        }
+        slides.push_back({panel, Vector2(0.0f, move->y / scale.y), Vector2()});
+    }
+    for (PanelSlide& slide : slides) {
+        slide.heldAt = slide.panel->AnchoredPosition() + slide.moved;
+        slide.panel->SetAnchoredPosition(slide.heldAt);
+    }
+    _panelSlides = std::move(slides);
+    return true;
+}
+
+void UIWindow::KeepPanelsClear() {
+    std::vector<std::pair<const void*, Vector2>> sizes;
+    for (const Engine::RectTransform* panel : HangingPanels(GetNode())) {
+        sizes.emplace_back(panel, panel->Size());
+    }
+    if (sizes == _panelSizes) {
+        return;
+    }
+    _panelSizes = std::move(sizes);
+    if (const Engine::Canvas* canvas = Engine::RectTransform::Of(GetNode()).RootCanvas(); canvas && !IsOnShade()) {
+        SlidePanelsClear(*canvas);
+    }
+}
+
+std::optional<Vector2> UIWindow::MoveToClear(const Engine::Canvas& canvas, bool isAcrossOnly, bool isItselfOnly) const {
+    const Engine::Rect box = isItselfOnly ? Engine::RectTransform::Of(GetNode()).WorldRect() : Extent(GetNode());
     const std::vector<Engine::Rect> buttons = CloseButtonsInTheWay(canvas);
     const std::vector<Engine::Rect> controls = ControlsKeptClearOf(*this, canvas);
     if (!CoversAny(box, buttons) && !CoversAny(box, controls)) {
@@ -306,6 +399,8 @@ void UIWindow::KeepOnScreen() {
 
 void UIWindow::OpenInItsPlace() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    PutPanelsBack();
+    _panelSizes.clear();
     // It opens in its own place, not where its content's changes or other windows left it the last time.
     if (_titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
         rect.SetAnchoredPosition(rect.AnchoredPosition() - _titleHold.moved);
@@ -404,9 +499,9 @@ void UIWindow::KeepTitleInPlace() {
     KeepInScreenBounds::KeepRectInBounds(rect, start + Vector2(-_titleHold.aside, toTitle));
     _titleHold.aside = 0.0f;
     // Over what it keeps clear of, it steps aside across, keeping its title's height; only where there is no room for
-    // that does it move out of the way as little as it must.
-    if (!IsOnShade()) {
-        Engine::Canvas::ForceLayout();
+    // that does it move out of the way as little as it must. Where only what hangs beside it is in the way, that slides
+    // along its side.
+    if (!IsOnShade() && !SlidePanelsClear(*canvas)) {
         std::optional<Vector2> move = MoveToClear(*canvas, true);
         if (!move) {
             move = MoveToClear(*canvas, false);
@@ -450,6 +545,7 @@ void UIWindow::LateUpdate() {
         } else {
             KeepTitleInPlace();
         }
+        KeepPanelsClear();
     }
     if (hasJustOpened) {
         Engine::Pointer::LetPressesIn(Engine::RectTransform::Of(GetNode()).WorldRect());

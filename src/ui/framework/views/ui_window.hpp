@@ -6,12 +6,14 @@
 #include "ui/framework/wrappers.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Fenwyr {
 
 namespace Engine {
 class Canvas;
+class RectTransform;
 } // namespace Engine
 
 class UISendNavigationSetup;
@@ -20,7 +22,9 @@ class UISendNavigationSetup;
 /// When it opens, and when it grows or shrinks while open, it moves as little as it must so as not to lie, with the
 /// panels that hang on it, over the close button of another open window, nor over a control kept clear of windows,
 /// where there is room for that on the screen; out of another window's way, it goes back to its own place the next
-/// time it opens.
+/// time it opens. Where only a panel that hangs beside it would lie over them, such as the worn items compared beside
+/// an item's details, that panel slides up or down along its side instead, so that the window's own buttons stand
+/// where its place puts them.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
 /// gives the part of it that scrolls what room is left.
@@ -28,11 +32,12 @@ class UISendNavigationSetup;
 /// A window whose height follows its content opens with its title where it opened the time before, or where the player
 /// last moved it, so that its title, its close button and what lies near them are where the player saw them. It grows
 /// from there at its foot, but no lower than its own place would take it, for what is drawn over windows at the
-/// screen's foot; content taller than that raises its top by half of what it adds, as its own place would. Moved off
-/// the screen's edge or a control kept clear of windows, it opens there the next time too. While it is open it hangs
-/// from its title, so that its title, its close button and what lies near them stay under the finger: it shrinks at
-/// its foot and grows there as far as the screen's foot, and beyond that the part of it that scrolls gives the rest; a
-/// window with nothing that scrolls rises as far as it must.
+/// screen's foot: content taller than that raises its top as its own place would, by half of what it adds for a window
+/// centred on its place, and not at all for one that hangs from its top, which rises only as far as it must to stay on
+/// the screen. Moved off the screen's edge or a control kept clear of windows, it opens there the next time too. While
+/// it is open it hangs from its title, so that its title, its close button and what lies near them stay under the
+/// finger: it shrinks at its foot and grows there as far as the screen's foot, and beyond that the part of it that
+/// scrolls gives the rest; a window with nothing that scrolls rises as far as it must.
 /// Grown over another window's close button or a control kept clear of windows, it steps aside across, and back again
 /// once it no longer lies over them. Raised by what it grew, it comes down again as it shrinks.
 ///
@@ -75,9 +80,19 @@ private:
     bool KeepClear();
     /// The close buttons of other windows that it keeps clear of, and the window that it hangs beside.
     std::vector<Engine::Rect> CloseButtonsInTheWay(const Engine::Canvas& canvas) const;
-    /// The shortest move that takes it, with the panels hanging on it, off the close buttons of other windows and the
-    /// controls kept clear of windows, where the screen has room, or only across; none when it covers none of them.
-    std::optional<Vector2> MoveToClear(const Engine::Canvas& canvas, bool isAcrossOnly = false) const;
+    /// The shortest move that takes it, with the panels hanging on it or without them, off the close buttons of other
+    /// windows and the controls kept clear of windows, where the screen has room, or only across; none when it covers
+    /// none of them.
+    std::optional<Vector2> MoveToClear(const Engine::Canvas& canvas, bool isAcrossOnly = false,
+                                       bool isItselfOnly = false) const;
+    /// Where the window itself is clear of what it keeps clear of, slides each panel hanging beside it that is not, up
+    /// or down along its side as little as it must. Gives whether all of it is then clear; where it is not, the panels
+    /// stay in their own places.
+    bool SlidePanelsClear(const Engine::Canvas& canvas);
+    /// Back to their own places, the panels hanging beside it that slid clear.
+    void PutPanelsBack();
+    /// Slides the panels hanging beside it clear again when one comes, goes or changes its size while it is open.
+    void KeepPanelsClear();
     void KeepOnScreen();
     /// Back in its own place, with its title where it opened the time before where its height follows its content, on
     /// the screen and clear of what it keeps clear of.
@@ -113,6 +128,16 @@ private:
         bool cannotGive = false;
     };
     TitleHold _titleHold;
+    /// How far a panel hanging beside it slid along its side to keep clear, in the window's units, and the anchored
+    /// position where that left it.
+    struct PanelSlide {
+        Engine::Ref<Engine::RectTransform> panel;
+        Vector2 moved;
+        Vector2 heldAt;
+    };
+    std::vector<PanelSlide> _panelSlides;
+    /// The panels hanging beside it and their sizes as of the last frame.
+    std::vector<std::pair<const void*, Vector2>> _panelSizes;
 };
 
 /// The close buttons of the open windows on the canvas, as they lie on the screen, but those of the windows within a
