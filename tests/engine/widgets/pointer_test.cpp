@@ -135,8 +135,8 @@ TEST_F(WidgetPointer, APressBelongsToItsWidgetUntilTheFrameAfterItEnds) {
 }
 
 // Where something that left by itself stood, a press goes to nothing, neither to the widget under it nor to the world,
-// in the frame after it left, and at 60 frames a second for a quarter of a second; once it is back, or at 5 frames a
-// second two frames on, the press is the widget's again.
+// in the frame after it left, and at 60 frames a second for a quarter of a second; once it is back, or two frames on at
+// 5 frames a second or at 2, whose frames outlast the quarter second, the press is the widget's again.
 TEST_F(WidgetPointer, APressWhereSomethingLeftByItselfGoesToNothingForAMoment) {
     const Rect box = RectTransform::Of(WidgetNamed("Left")).WorldRect();
     const auto isHeldOff = [] {
@@ -157,8 +157,9 @@ TEST_F(WidgetPointer, APressWhereSomethingLeftByItselfGoesToNothingForAMoment) {
     PassTime(0.1f);
     ClickOnArrival("Icon");
     EXPECT_TRUE(clicked());
-    {
-        const SlowFrames slow(5);
+    for (const float framesPerSecond : {5.0f, 2.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        const SlowFrames slow(framesPerSecond);
         Pointer::HoldOffPressesIn(box, right.GetNode());
         ClickOnArrival("Icon");
         EXPECT_TRUE(isHeldOff());
