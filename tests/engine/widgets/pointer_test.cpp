@@ -193,6 +193,25 @@ TEST(WidgetPointerHold, APressOnWhatIsDrawnOverWhatLeftIsItsOwn) {
     EXPECT_THAT(s_heard, ElementsAre());
 }
 
+// Where something that left by itself stood, a press goes at once to a window that opens there since, and to what a
+// canvas of a higher sorting order draws over the place, such as a question asked over a window that closed.
+TEST_F(WidgetPointer, APressWhereSomethingLeftGoesToWhatOpensThereOrIsDrawnOverIt) {
+    const Rect box = RectTransform::Of(WidgetNamed("Left")).WorldRect();
+    const auto clicked = [] {
+        return std::exchange(s_heard, {}) == std::vector<std::string>{"Left down -1", "Left up -1", "Left click 0"};
+    };
+    right.GetNode().SetActive(false);
+    Pointer::HoldOffPressesIn(box, right.GetNode());
+    Pointer::LetPressesIn(box);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(clicked()) << "the press was held off from what opened there";
+
+    Pointer::HoldOffPressesIn(box, right.GetNode());
+    left.GetNode().AddComponent<Canvas>().SetSortingOrder(1);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(clicked()) << "the press was held off from what is drawn over the place";
+}
+
 TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {
     ShowScreen(R"(
         {"name": "Raised", "components": {"Canvas": {"sortingOrder": 1}, "Image": {}}},
