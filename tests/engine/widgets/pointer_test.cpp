@@ -135,8 +135,8 @@ TEST_F(WidgetPointer, APressBelongsToItsWidgetUntilTheFrameAfterItEnds) {
 }
 
 // Where something that left by itself stood, a press goes to nothing, neither to the widget under it nor to the world,
-// in the frame after it left, and at 60 frames a second for a quarter of a second; once it is back, or at 5 frames a
-// second two frames on, the press is the widget's again.
+// in the frame after it left, and at 60 frames a second for a quarter of a second; once it is back, or two frames on at
+// 5 frames a second or at 2, whose frames outlast the quarter second, the press is the widget's again.
 TEST_F(WidgetPointer, APressWhereSomethingLeftByItselfGoesToNothingForAMoment) {
     const Rect box = RectTransform::Of(WidgetNamed("Left")).WorldRect();
     const auto isHeldOff = [] {
@@ -157,8 +157,9 @@ TEST_F(WidgetPointer, APressWhereSomethingLeftByItselfGoesToNothingForAMoment) {
     PassTime(0.1f);
     ClickOnArrival("Icon");
     EXPECT_TRUE(clicked());
-    {
-        const SlowFrames slow(5);
+    for (const float framesPerSecond : {5.0f, 2.0f}) {
+        SCOPED_TRACE(framesPerSecond);
+        const SlowFrames slow(framesPerSecond);
         Pointer::HoldOffPressesIn(box, right.GetNode());
         ClickOnArrival("Icon");
         EXPECT_TRUE(isHeldOff());
@@ -190,6 +191,25 @@ TEST(WidgetPointerHold, APressOnWhatIsDrawnOverWhatLeftIsItsOwn) {
     EXPECT_THAT(std::exchange(s_heard, {}), ElementsAre("Over down -1", "Over up -1", "Over click 0"));
     ClickOnArrival(besideOver);
     EXPECT_THAT(s_heard, ElementsAre());
+}
+
+// Where something that left by itself stood, a press goes at once to a window that opens there since, and to what a
+// canvas of a higher sorting order draws over the place, such as a question asked over a window that closed.
+TEST_F(WidgetPointer, APressWhereSomethingLeftGoesToWhatOpensThereOrIsDrawnOverIt) {
+    const Rect box = RectTransform::Of(WidgetNamed("Left")).WorldRect();
+    const auto clicked = [] {
+        return std::exchange(s_heard, {}) == std::vector<std::string>{"Left down -1", "Left up -1", "Left click 0"};
+    };
+    right.GetNode().SetActive(false);
+    Pointer::HoldOffPressesIn(box, right.GetNode());
+    Pointer::LetPressesIn(box);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(clicked()) << "the press was held off from what opened there";
+
+    Pointer::HoldOffPressesIn(box, right.GetNode());
+    left.GetNode().AddComponent<Canvas>().SetSortingOrder(1);
+    ClickOnArrival("Icon");
+    EXPECT_TRUE(clicked()) << "the press was held off from what is drawn over the place";
 }
 
 TEST(WidgetRaycast, HitsComeFrontToBackAndRespectMasksGroupsAndCanvases) {

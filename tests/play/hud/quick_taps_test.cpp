@@ -224,8 +224,8 @@ TEST(QuickTaps, SuppliesOnTheTouchBarTappedInFollowingFramesAreEachUsed) {
 }
 
 // In a fight on the shoals, the broth's key pressed and let go within one frame, in the frame of an attack or a skill
-// or the one after, drinks it at 5 and 15 frames a second: the moment after the blow holds the drink back, and does
-// not lose it.
+// or the one after, drinks it at 5 and 15 frames a second, and the blow still lands on the foe: the moment after the
+// blow holds the drink back, and does not lose it.
 TEST(QuickTaps, ASlotsKeyPressedAsABlowOrASkillGoesDrinks) {
     EnterTown("Warrior");
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
@@ -234,19 +234,18 @@ TEST(QuickTaps, ASlotsKeyPressedAsABlowOrASkillGoesDrinks) {
     hero.Skills().Add(CharacterSkill::Create(IdOf("Keelsplitter"), 1));
     hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Skill, "Keelsplitter");
     WaitUntil([&] { return hero.Hotkeys().Count() > 1; }, 2);
-    auto& foe = Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler",
-                                                  hero.Position() + hero.GetNode().Forward() * 1.5f);
-    hero.SetTargetEntity(&foe);
-    PassTime(1);
     for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
         for (const Engine::KeyCode blow : {Engine::KeyCode::F, Engine::KeyCode::Digit2}) {
             for (const int framesAfter : {0, 1}) {
                 SCOPED_TRACE(fmt::format("{} frames after {} at {} frames a second", framesAfter,
                                          blow == Engine::KeyCode::F ? "an attack" : "a skill", framesPerSecond));
-                foe.SetCurrentHp(foe.MaxHp());
+                auto& foe = Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler",
+                                                              hero.Position() + hero.GetNode().Forward() * 1.5f);
+                hero.SetTargetEntity(&foe);
                 hero.SetCurrentHp(hero.MaxHp() / 2);
                 hero.SetCurrentMp(hero.MaxMp());
                 PassTime(kPastTheSuppliesCooling + 1);
+                ASSERT_EQ(foe.CurrentHp(), foe.MaxHp());
                 const SlowFrames slow(framesPerSecond);
                 const int broth = Broth(hero);
                 HoldKey(blow);
@@ -254,6 +253,9 @@ TEST(QuickTaps, ASlotsKeyPressedAsABlowOrASkillGoesDrinks) {
                 QuickPress(Engine::KeyCode::Digit1);
                 ReleaseKey(blow);
                 WaitUntil([&] { return Broth(hero) == broth - 1; }, 2);
+                EXPECT_TRUE(HoldsWithin([&] { return foe.CurrentHp() < foe.MaxHp(); }, 3)) << "no blow was struck";
+                foe.NetworkDestroy();
+                PassTime(0.5f);
             }
         }
     }

@@ -24,26 +24,22 @@ using namespace Testing;
 
 constexpr int kRefineMenu = 2;
 
-bool Open(std::string_view path) {
-    const Engine::Node* node = FindWidget(path);
-    return node && node->IsActive();
-}
-
 /// Borrun's refine window with the cutlass in it, chosen by taps in the bag, and where its Refine button stands.
 Vector2 ReadyToRefine(void (*tap)(Spot)) {
     AskAt("Anchorsmith Borrun", kRefineMenu);
-    WaitUntil([] { return Open("Workshop/Refine"); }, 3);
-    if (!Open("Items/Bag")) {
+    WaitUntil([] { return FindWidget("Workshop/Refine") != nullptr; }, 3);
+    if (!FindWidget("Items/Bag")) {
         tap("Gameplay/MenuButton");
         tap("TouchMenu/OpenBag");
-        WaitUntil([] { return Open("Items/Bag"); }, 3);
+        WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 3);
     }
     PassTime(0.5f);
     tap(BagCellOf("Deckhand Cutlass"));
     PassTime(0.6f);
     tap("Bag/Details/Buttons/Refine");
     PassTime(0.6f);
-    EXPECT_GE(Engine::Scenes::Find<UIRefineItem>()->IndexOfData(), 0);
+    const auto* refine = Engine::Scenes::Find<UIRefineItem>();
+    EXPECT_TRUE(refine && refine->IndexOfData() >= 0) << "the cutlass is not in the refine window";
     return MiddleOf("Workshop/Refine/RefineButton");
 }
 
@@ -57,12 +53,12 @@ struct World {
     int driftwood = Held(hero, "Driftwood");
 
     bool IsActedOn() const {
-        return Math::Distance(hero.Position(), stood) > 0.05f || Open("Talk/NpcDialog") ||
+        return Math::Distance(hero.Position(), stood) > 0.05f || FindWidget("Talk/NpcDialog") != nullptr ||
                Held(hero, "Driftwood") > driftwood;
     }
     /// Closes the list of what lies on the ground, which a drop in reach opens.
     static void Settle(void (*tap)(Spot)) {
-        if (Open("PickUp")) {
+        if (FindWidget("PickUp")) {
             tap("PickUp/TitleBar/Close");
             PassTime(0.5f);
         }
@@ -79,7 +75,7 @@ void DropSeenAt(Vector2 point, void (*tap)(Spot)) {
 
 // A refine that succeeds closes its window. The quick tap that follows at once where its Refine button stood, meant for
 // the button, goes nowhere: the character neither walks nor talks to the smith behind, at 5 and 15 frames a second,
-// by finger and by a touch laptop's mouse. A tap there a moment later goes to the world as before, and so does the
+// by finger and by a touch laptop's mouse. A tap there a moment later goes to the world, and so does the
 // quick tap that follows the player's own tap on the window's close button. What the taps would meet in the world is a
 // drop, which a tap takes.
 TEST(TapsAfterClosing, ATapWhereTheRefineWindowClosedByItsAnswerGoesNowhere) {
@@ -102,7 +98,7 @@ TEST(TapsAfterClosing, ATapWhereTheRefineWindowClosedByItsAnswerGoesNowhere) {
             DropSeenAt(refine, hand.tap);
             const World afterTheAnswer{hero};
             hand.tap(refine);
-            WaitUntil([] { return !Open("Workshop/Refine"); }, 3);
+            WaitUntil([] { return !FindWidget("Workshop/Refine"); }, 3);
             hand.tap(refine);
             PassTime(kPastThePickUp);
             EXPECT_FALSE(afterTheAnswer.IsActedOn()) << "the tap after the answer went to the world";
@@ -121,7 +117,7 @@ TEST(TapsAfterClosing, ATapWhereTheRefineWindowClosedByItsAnswerGoesNowhere) {
             DropSeenAt(again, hand.tap);
             const World afterTheClose{hero};
             hand.tap("Workshop/Refine/TitleBar/Close");
-            ASSERT_FALSE(Open("Workshop/Refine"));
+            ASSERT_FALSE(FindWidget("Workshop/Refine"));
             hand.tap(again);
             EXPECT_TRUE(HoldsWithin([&] { return afterTheClose.IsActedOn(); }, kPastThePickUp))
                 << "the tap after the close button did not reach the world";

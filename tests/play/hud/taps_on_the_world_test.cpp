@@ -453,14 +453,14 @@ void StrikeTheHopperFromTheCamp(const FromTheCamp& place, const Hand& hand, bool
 
 // A Cockle Hopper stands beyond the edge of the camp's safe area, within reach of the weapon in the hand of a character
 // who stands inside it: a Ninja with a bow 8 m off, or a Warrior with a cutlass a step off. A tap on the Hopper takes
-// the character out to strike it. Before, a foe already in reach made the character step back into the camp, to the
-// full reach of the weapon, and stand there.
+// the character out to strike it: a foe already in reach does not send the character back into the camp, to the full
+// reach of the weapon, to stand there.
 TEST_P(TapsOnTheWorldFromTheCamp, ATapOnAFoeBeyondTheEdgeTakesTheCharacterOutToStrikeIt) {
     StrikeTheHopperFromTheCamp(GetParam(), {"a quick tap", QuickTap}, true);
 }
 
 // The same by mouse. A Hopper that chases a player into the camp stops a few metres beyond its edge, where it seems
-// to stand in the camp: before, a click on it there did nothing and said nothing.
+// to stand in the camp: a click on it there strikes it as well.
 TEST_P(TapsOnTheWorldFromTheCamp, AClickOnAFoeBeyondTheEdgeTakesTheCharacterOutToStrikeIt) {
     StrikeTheHopperFromTheCamp(GetParam(), {"a click on arrival", ClickOnArrival}, false);
 }

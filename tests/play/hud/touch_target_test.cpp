@@ -32,6 +32,14 @@ std::vector<BaseMonsterCharacterEntity*> NippersOn(const BasePlayerCharacterEnti
     return nippers;
 }
 
+/// A touch player's Warrior of the 17th level, come to the shoals at this place and settled there.
+BasePlayerCharacterEntity& WarriorOnTheShoals(const Vector3& place) {
+    RaiseTo(EnterTown("Warrior", Options{.usesTouch = true}), 17);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", place);
+    PassTime(2);
+    return hero;
+}
+
 std::string Named(const BaseGameEntity* entity) {
     const auto* monster = dynamic_cast<const BaseMonsterCharacterEntity*>(entity);
     return monster ? fmt::format("{} {:.1f} m away", monster->characterDatabase->defaultTitle,
@@ -43,10 +51,7 @@ std::string Named(const BaseGameEntity* entity) {
 // and bite. A tap on Target then chooses a Nipper, the next tap another one, and the Attack button strikes the one
 // chosen: the stone, behind them, comes only after the Nippers.
 TEST(TouchTarget, TapsChooseTheNippersThatBiteBeforeTheStoneBehindThem) {
-    BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
-    RaiseTo(town, 17);
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kAsideFromTheStone);
-    PassTime(2);
+    BasePlayerCharacterEntity& hero = WarriorOnTheShoals(kAsideFromTheStone);
     for (const float framesPerSecond : {5.0f, 15.0f}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         SlowFrames slow(framesPerSecond);
@@ -152,10 +157,7 @@ const BaseMonsterCharacterEntity* NearestFoe(const BasePlayerCharacterEntity& he
 // A Warrior fells a Cockle Hopper with a tap on Attack, with another Hopper beside him and a third further off. The
 // next tap on Attack chooses and strikes the one beside him, at 5 and at 15 frames a second, never the far one.
 TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
-    BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
-    RaiseTo(town, 17);
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
-    PassTime(2);
+    BasePlayerCharacterEntity& hero = WarriorOnTheShoals(kOpenShore);
     for (const float framesPerSecond : {5.0f, 15.0f}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         hero.Teleport(kOpenShore, Math::kIdentity, false);
@@ -196,10 +198,7 @@ TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
 // Wrack Snipper 13.5 m before him. The tap chooses nothing and names the Snipper, the nearer, with its distance; not
 // the Hopper behind, at 5 and at 15 frames a second.
 TEST(TouchTarget, ATapWithNoFoeInReachNamesTheNearestFoeBeyondIt) {
-    BasePlayerCharacterEntity& town = EnterTown("Warrior", Options{.usesTouch = true});
-    RaiseTo(town, 17);
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
-    PassTime(2);
+    BasePlayerCharacterEntity& hero = WarriorOnTheShoals(kOpenShore);
     for (const float framesPerSecond : {5.0f, 15.0f}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         hero.Teleport(kOpenShore, Math::kIdentity, false);

@@ -430,14 +430,8 @@ TEST_P(QuestButtons, AcceptAndCompleteStandInOnePlaceAndAbandonNeverWhereTheySto
     EXPECT_TRUE(QuickPressDoes(complete, "Supper Hops", taken)) << "a tap where Complete stood left the offer open";
     Close();
 
-    for (const char* before : {"Supper Hops", "A Trick of the Trade"}) {
-        CharacterQuest done = CharacterQuest::Create(IdOf(before), 0);
-        done.isComplete = true;
-        if (const int index = IndexOf(Me().Quests(), IdOf(before)); index >= 0) {
-            Me().Quests().RemoveAt(index);
-        }
-        Me().Quests().Add(done);
-    }
+    Me().Quests().Clear();
+    CompleteTheStoryBefore(Me(), "Iron in the Mud");
     Me().Quests().Add(CharacterQuest::Create(IdOf("Iron in the Mud"), 0));
     PassTime(0.5f);
     TalkTo(kBorrun, kTown);

@@ -299,9 +299,9 @@ TEST_F(Lists, AGridPacksFirstFitAndItsBlanksNeverShowAnOldItem) {
 TEST_F(Lists, AGridKeepsItsStacksInTheirCellsWhenOneSlotChanges) {
     auto& list = Get<UIList>("Grid");
     std::map<std::string, int> cells;
-    const auto layOut = [&](const std::vector<UIList::GridItem>& items) {
+    const auto layOut = [&](const std::vector<UIList::GridItem>& items, int height = 5) {
         cells.clear();
-        list.GenerateInventory(true, items, 2, 5, [&](int cell, const UIList::GridItem& item, Engine::Node&) {
+        list.GenerateInventory(true, items, 2, height, [&](int cell, const UIList::GridItem& item, Engine::Node&) {
             cells[item.second.id] = cell;
         });
         return cells;
@@ -323,15 +323,8 @@ TEST_F(Lists, AGridKeepsItsStacksInTheirCellsWhenOneSlotChanges) {
 
     // Where the kept cells leave no room for a tall stack, the grid packs afresh rather than leave it out.
     list.HideAll();
-    const auto narrow = [&](const std::vector<UIList::GridItem>& items) {
-        cells.clear();
-        list.GenerateInventory(true, items, 2, 3, [&](int cell, const UIList::GridItem& item, Engine::Node&) {
-            cells[item.second.id] = cell;
-        });
-        return cells;
-    };
-    narrow({StackOfHeight(1, 0, "x"), b, c, d});
-    EXPECT_EQ(narrow({StackOfHeight(3, 0, "tall"), b, c, d}), (Cells{{"tall", 0}, {"b", 1}, {"c", 3}, {"d", 5}}));
+    layOut({StackOfHeight(1, 0, "x"), b, c, d}, 3);
+    EXPECT_EQ(layOut({StackOfHeight(3, 0, "tall"), b, c, d}, 3), (Cells{{"tall", 0}, {"b", 1}, {"c", 3}, {"d", 5}}));
 }
 
 // The decorators look at the entry once a frame, and an enabling starts them from the unselected look.
