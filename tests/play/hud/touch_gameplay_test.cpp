@@ -853,8 +853,8 @@ TEST(TouchGameplay, TheCharacterWindowFirstOpensAtOnePlaceOnEveryMap) {
         };
         const Engine::Rect onTheShoals = firstOpening("Wrackweed Shoals");
         const Engine::Rect inTheTown = firstOpening("Drykeel");
-        EXPECT_EQ(onTheShoals, inTheTown) << "the close button opened " << onTheShoals.y - inTheTown.y
-                                          << " px apart on the two maps";
+        EXPECT_EQ(onTheShoals, inTheTown)
+            << "the close button opened " << onTheShoals.y - inTheTown.y << " px apart on the two maps";
     }
 }
 
