@@ -827,25 +827,35 @@ TEST(TouchGameplay, AnAttributesAddStandsWhereItStoodInAnotherMap) {
 }
 
 // The character window's first opening of a run puts its close button at one place on every map, though the town
-// adds the auction house at its foot: opened first on the shoals, and then, as after a restart, first in the town.
+// adds the auction house at its foot: opened first on the shoals, and then, as after a restart, first in the town, at
+// the shapes of a desktop window and an old tablet.
 TEST(TouchGameplay, TheCharacterWindowFirstOpensAtOnePlaceOnEveryMap) {
     EnterTown("Warrior", Options{.usesTouch = true});
-    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
-    const auto firstOpening = [](const std::string& map) {
-        TravelTo(map);
-        PassTime(1);
-        FromTheMenu("OpenCharacter");
-        WaitUntil([] { return Open("Character"); }, 3);
-        PassTime(0.5f);
-        const Engine::Rect close = ScreenRectOf("Character/TitleBar/Close");
-        CloseWithTaps({"Character"});
-        UIWindow::ForgetWhereWindowsOpened();
-        return close;
+    struct Shape {
+        int width;
+        int height;
+        const char* language;
     };
-    const Engine::Rect onTheShoals = firstOpening("Wrackweed Shoals");
-    const Engine::Rect inTheTown = firstOpening("Drykeel");
-    EXPECT_EQ(onTheShoals, inTheTown) << "the close button opened " << onTheShoals.y - inTheTown.y
-                                      << " px apart on the two maps";
+    for (const Shape& shape : {Shape{1280, 720, "ENG"}, Shape{1024, 768, "TR"}}) {
+        SCOPED_TRACE(fmt::format("at {}x{} in {}", shape.width, shape.height, shape.language));
+        Engine::Screen::SetResolution(shape.width, shape.height, Engine::FullScreenMode::Windowed);
+        LanguageManager::ChangeLanguage(shape.language);
+        const auto firstOpening = [](const std::string& map) {
+            TravelTo(map);
+            PassTime(1);
+            FromTheMenu("OpenCharacter");
+            WaitUntil([] { return Open("Character"); }, 3);
+            PassTime(0.5f);
+            const Engine::Rect close = ScreenRectOf("Character/TitleBar/Close");
+            CloseWithTaps({"Character"});
+            UIWindow::ForgetWhereWindowsOpened();
+            return close;
+        };
+        const Engine::Rect onTheShoals = firstOpening("Wrackweed Shoals");
+        const Engine::Rect inTheTown = firstOpening("Drykeel");
+        EXPECT_EQ(onTheShoals, inTheTown)
+            << "the close button opened " << onTheShoals.y - inTheTown.y << " px apart on the two maps";
+    }
 }
 
 // The quest journal's first opening of a run puts its close button at one place whichever quest it shows first, though
