@@ -86,6 +86,12 @@ WhyLeftOnTheGround(const BaseCharacterEntity& character, const ItemDropEntity& d
                      std::vector{name, Engine::Text::N0(caches.LimitItemSlot)}};
 }
 
+/// The host has answered the pick-ups that asked: a tap on their drops asks again.
+template <typename Pickups>
+void ForgetAskedPickups(Pickups& pickups) {
+    std::erase_if(pickups, [](const auto& pickup) { return pickup.askedAt.has_value(); });
+}
+
 } // namespace
 
 /// Keeps a pick-up listed as under way while it lives, and as asked from then on, however the routine that holds it
@@ -137,7 +143,7 @@ void BaseCharacterEntity::HearNoticeAfterPickup(UITextKeys message) {
                                           UITextKeys::UI_ERROR_NOT_ENOUGH_ITEMS,
                                           UITextKeys::UI_ERROR_INVALID_CURRENCY_DATA};
     if (std::ranges::find(kRefusals, message) != kRefusals.end()) {
-        std::erase_if(_groundPickups, [](const GroundPickup& pickup) { return pickup.askedAt.has_value(); });
+        ForgetAskedPickups(_groundPickups);
     }
 }
 
@@ -147,7 +153,7 @@ void BaseCharacterEntity::HearNoticeAfterPickup(UIFormatKeys format) {
         UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER,
         UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY, UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP};
     if (std::ranges::find(kRefusals, format) != kRefusals.end()) {
-        std::erase_if(_groundPickups, [](const GroundPickup& pickup) { return pickup.askedAt.has_value(); });
+        ForgetAskedPickups(_groundPickups);
     }
 }
 
