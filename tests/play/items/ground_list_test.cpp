@@ -312,10 +312,11 @@ std::optional<int> DetailsShown() {
     return details->FindComponent<UICharacterItem>()->GetCharacterItem().dataId;
 }
 
-// In Turkish at 1024 x 768, four drops lie beside a Warrior, the driftwood nearest, then the tea, the iron and the fish.
-// She takes the driftwood, and as its 5 s end she reaches for the tea where she saw it: the tea is what she chooses,
-// whether the hand comes down in the first frame after the driftwood went or a moment later. The iron and the fish stand
-// where they stood, and the driftwood's cell is left empty until the list closes; opened again, it closes up.
+// In Turkish at 1024 x 768, four drops lie beside a Warrior, the driftwood nearest, then the tea, the iron and the
+// fish. She takes the driftwood, and as its 5 s end she reaches for the tea where she saw it: the tea is what she
+// chooses, whether the hand comes down in the first frame after the driftwood went or a moment later. The iron and the
+// fish stand where they stood, and the driftwood's cell is left empty until the list closes; opened again by a stack
+// that falls, it closes up.
 TEST_P(GroundRows, ARowTakenByItselfLeavesItsPlaceAndTheNextStaysUnderTheFinger) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = GetParam().usesTouch});
     LanguageManager::ChangeLanguage("TR");
@@ -349,12 +350,9 @@ TEST_P(GroundRows, ARowTakenByItselfLeavesItsPlaceAndTheNextStaysUnderTheFinger)
 
     Press("PickUp/Close");
     WaitUntil([] { return !ShowsTheGround(); }, 2);
-    if (GetParam().usesTouch) {
-        Press("Actions/PickUpButton");
-    } else {
-        QuickPress(Engine::KeyCode::Z);
-    }
-    WaitUntil(ShowsTheGround, 2);
+    // A stack that falls opens it again.
+    DropBeside(hero, "Kelp Broth", 1.5f, {hero.Id()});
+    WaitUntil(ShowsTheGround, 3);
     PassTime(0.4f);
     EXPECT_NE(placeOf("Tailwind Tea"), tea);
 }
