@@ -171,6 +171,16 @@ void UIList::EndRows(int count) {
     }
 }
 
+const UIList::Placement* UIList::PlacementOf(const GridItem& item) const {
+    if (cellsKeptBy == CellsKeptBy::Key) {
+        const auto stood = _places.find(item.first);
+        return stood == _places.end() ? nullptr : &stood->second;
+    }
+    const std::string& id = item.second.id;
+    const auto stood = std::ranges::find_if(_places, [&](const auto& place) { return place.second.id == id; });
+    return id.empty() || stood == _places.end() ? nullptr : &stood->second;
+}
+
 bool UIList::KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth, int gridHeight) const {
     if (gridWidth != _placesWidth || gridHeight != _placesHeight) {
         return false;
@@ -186,7 +196,7 @@ bool UIList::KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth,
             continue;
         }
         isSameList = true;
-        if (stood->first != key && ++moves > kMostMoves) {
+        if (cellsKeptBy == CellsKeptBy::Key && stood->first != key && ++moves > kMostMoves) {
             return false;
         }
     }
@@ -201,13 +211,12 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
     };
     Occupancy occupancy(gridWidth, gridHeight);
     std::vector<std::optional<int>> cells(newList.size());
-    enum class Where : std::uint8_t { CellOfItsKey, FirstRoom };
+    enum class Where : std::uint8_t { KeptCell, FirstRoom };
     using Wanted = bool (*)(const GridItem& item, const Placement* stood);
     const auto place = [&](Wanted isWanted, Where where) {
         for (std::size_t number = 0; number < newList.size(); ++number) {
             const GridItem& item = newList[number];
-            const auto stood = _places.find(item.first);
-            const Placement* placement = stood == _places.end() ? nullptr : &stood->second;
+            const Placement* placement = PlacementOf(item);
             if (cells[number] || !isWanted(item, placement)) {
                 continue;
             }
@@ -222,13 +231,14 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
     if (placing == Placing::WhereTheyStood && KeepsPlacesFor(newList, gridWidth, gridHeight)) {
         // What is put on, taken or stored changes a slot or two: every other stack keeps the cell it stood in, so that
         // a tap where it stood still meets it. A stack new to its slot takes the slot's cell where it fits there, and
-        // otherwise the first room; empty slots make room for stacks.
+        // otherwise the first room; empty slots make room for stacks. Kept by stack, a new one takes the first room,
+        // which may be the cell of one that went.
         const Wanted sameStack = [](const GridItem& item, const Placement* stood) {
             return !IsEmptySlot(item.second) && stood && stood->id == item.second.id;
         };
         const Wanted stack = [](const GridItem& item, const Placement* /*stood*/) { return !IsEmptySlot(item.second); };
-        place(sameStack, Where::CellOfItsKey);
-        place(stack, Where::CellOfItsKey);
+        place(sameStack, Where::KeptCell);
+        place(stack, Where::KeptCell);
         place(stack, Where::FirstRoom);
         // The holes that kept places leave may hold no room for a tall stack that a fresh packing would show.
         const bool isStackLeftOut =
@@ -239,7 +249,7 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
             occupancy = Occupancy(gridWidth, gridHeight);
             std::ranges::fill(cells, std::nullopt);
         } else {
-            place(any, Where::CellOfItsKey);
+            place(any, Where::KeptCell);
         }
     }
     place(any, Where::FirstRoom);

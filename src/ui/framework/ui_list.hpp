@@ -31,6 +31,15 @@ public:
     int cellSize = 64;
     int spacingX = 0;
     int spacingY = 0;
+    /// What an item keeps its cell by from one inventory generation to the next.
+    enum class CellsKeptBy : std::uint8_t {
+        /// Its key: the cells are slots, as a bag's.
+        Key,
+        /// Its stack, whatever its key is now: the keys are only places in a list that closes up behind what it loses,
+        /// as loot's. A stack that goes leaves its cell empty, and no other slides into it under a finger.
+        Stack
+    };
+    CellsKeptBy cellsKeptBy = CellsKeptBy::Key;
     /// Hears of every entry of `Generate`, before the caller does.
     std::function<void(int index, Engine::Node* entry)> onGenerateEntry;
 
@@ -72,9 +81,9 @@ public:
 
     /// Packs items into a grid, first fit, each as many cells tall as its slot height. Entries are placed by their
     /// anchors, so the template hangs at `TopLeft`. A blank cell is a fresh copy of it and gets no callback. An item
-    /// whose key had a cell in the last generation keeps that cell while it fits there, so that a change of one slot
-    /// moves no other item; the first generation, one after the list showed nothing, and one of a list in another order
-    /// pack it afresh.
+    /// whose key (or stack, by `cellsKeptBy`) had a cell in the last generation keeps that cell while it fits there, so
+    /// that a change of one slot moves no other item; the first generation, one after the list showed nothing, and one
+    /// of a list in another order (of slots, when kept by key) pack it afresh.
     void GenerateInventory(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
                            const GridCallback& callback);
     void GenerateNpcSellMarket(const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
@@ -82,6 +91,8 @@ public:
 
     void HideAll();
     void RemoveContainerChildren() { RemoveContainerChildren(Keeping::Nothing); }
+    /// The next inventory generation packs afresh.
+    void ForgetPlaces() { _places.clear(); }
 
 private:
     /// Entries that are about to be used again need not be switched off and on.
@@ -100,8 +111,10 @@ private:
     void GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newList, int gridWidth, int gridHeight,
                       const GridCallback& callback, Placing placing);
     /// Whether the items of the last generation may keep their cells: the grid is the same, and the stacks that are
-    /// still there have stayed in their slots, but for a swap.
+    /// still there have stayed in their slots, but for a swap (or, kept by stack, some are still there).
     bool KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth, int gridHeight) const;
+    /// Where the item stood in the last generation, if it had a cell.
+    const Placement* PlacementOf(const GridItem& item) const;
     /// `rows` cells tall, one below the other.
     Engine::Node& TakeCell(NodeList& pool, std::size_t number, int column, int row, int rows) const;
 

@@ -209,6 +209,38 @@ TEST(BagPlay, AClickOnACorpseOpensItsLootAndTakingAllLeavesNothing) {
     WaitUntil([&] { return !sack || !sack->IsSpawned(); }, 5);
 }
 
+// A corpse beside the player holds fish, tea and iron. While its loot is open at 5 frames a second, the fish is taken
+// (as another way of taking does, by the pick-up command), and a click comes down at once where the tea stood: it
+// chooses the tea, and the iron stands where it stood.
+TEST(BagPlay, TheLootOfACorpseKeepsEachStackWhereItStoodWhenOneIsTaken) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    const auto& corpse =
+        *Engine::Content::Find<Engine::Node>("templates/drops/corpse")->FindComponent<ItemsContainerEntity>();
+    std::vector<CharacterItem> stacks;
+    for (const char* item : {"Raw Fish", "Tailwind Tea", "Bilge Iron"}) {
+        stacks.push_back(CharacterItem::Create(*GameInstance::Items.Find(BaseGameData::MakeDataId(item))[0], 1, 1));
+    }
+    const Engine::Ref<ItemsContainerEntity> sack =
+        ItemsContainerEntity::DropItems(corpse, nullptr, hero.Position() + Vector3(1.5f, 0, 0), {},
+                                        RewardGivenType::KillMonster, stacks, {hero.Id()}, 60);
+    WaitUntil([] { return FindWidget("Loot/TakeAll") != nullptr; }, 5);
+    SlowFrames slow(5);
+    const auto placeOf = [](std::string_view item) {
+        return Engine::RectTransform::Of(CellOf("Loot", item)).WorldRect().Center();
+    };
+    const Vector2 tea = placeOf("Tailwind Tea");
+    const Vector2 iron = placeOf("Bilge Iron");
+    hero.CallCmdPickupItemFromContainer(sack->GetObjectId(), 0, -1);
+    StepUntil([&] { return sack->Items().Count() == 2; });
+    ClickOnArrival(tea);
+    PassTime(0.4f);
+    const Engine::Node* details = FindWidget("Loot/Details");
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->FindComponent<UICharacterItem>()->GetCharacterItem().dataId,
+              BaseGameData::MakeDataId("Tailwind Tea"));
+    EXPECT_EQ(placeOf("Bilge Iron"), iron);
+}
+
 // A click on a corpse from afar walks up until its loot opens, a few metres off. From there the pick-up key takes the
 // loot too: first a stack that lies nearer, then what the corpse holds.
 TEST(BagPlay, ThePickUpKeyTakesTheLootThatAClickOpenedFromAfar) {

@@ -285,5 +285,88 @@ TEST_P(GroundList, TakeAllWhileATakeIsUnderWayTakesThatDropAndOneJustFallen) {
 INSTANTIATE_TEST_SUITE_P(FramesASecond, GroundList, testing::Values(5.0f, 15.0f),
                          [](const auto& info) { return fmt::format("At{}", static_cast<int>(info.param)); });
 
+/// How the player points, how many frames a second the game draws, and how long after a row went the hand comes down.
+struct Hand {
+    bool usesTouch = true;
+    float framesPerSecond = 5;
+    float lateSeconds = 0;
+};
+
+class GroundRows : public testing::TestWithParam<Hand> {
+protected:
+    void Press(Spot spot) const {
+        if (GetParam().usesTouch) {
+            QuickTap(spot);
+        } else {
+            ClickOnArrival(spot);
+        }
+    }
+};
+
+/// The item whose details the list shows, if any.
+std::optional<int> DetailsShown() {
+    const Engine::Node* details = FindWidget("PickUp/Details");
+    if (!details) {
+        return std::nullopt;
+    }
+    return details->FindComponent<UICharacterItem>()->GetCharacterItem().dataId;
+}
+
+// In Turkish at 1024 x 768, four drops lie beside a Warrior, the driftwood nearest, then the tea, the iron and the
+// fish. She takes the driftwood, and as its 5 s end she reaches for the tea where she saw it: the tea is what she
+// chooses, whether the hand comes down in the first frame after the driftwood went or a moment later. The iron and the
+// fish stand where they stood, and the driftwood's cell is left empty until the list closes; opened again by a stack
+// that falls, it closes up.
+TEST_P(GroundRows, ARowTakenByItselfLeavesItsPlaceAndTheNextStaysUnderTheFinger) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = GetParam().usesTouch});
+    LanguageManager::ChangeLanguage("TR");
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    PassTime(0.5f);
+    const char* items[] = {"Driftwood", "Tailwind Tea", "Bilge Iron", "Raw Fish"};
+    for (int index = 0; index < 4; ++index) {
+        DropBeside(hero, items[index], 0.3f + 0.3f * index, {hero.Id()});
+    }
+    WaitUntil([&] { return ShowsTheGround() && ListedCell("Raw Fish"); }, 5);
+    SlowFrames slow(GetParam().framesPerSecond);
+    const auto placeOf = [](std::string_view item) {
+        return Engine::RectTransform::Of(*ListedCell(item)).WorldRect().Center();
+    };
+    const Vector2 tea = placeOf("Tailwind Tea");
+    const Vector2 iron = placeOf("Bilge Iron");
+    const Vector2 fish = placeOf("Raw Fish");
+    ASSERT_LT(placeOf("Driftwood").x, tea.x);
+
+    Press(*ListedCell("Driftwood"));
+    PassTime(0.4f);
+    Press("PickUp/Buttons/Take");
+    StepUntil([] { return ListedCell("Driftwood") == nullptr; });
+    PassTime(GetParam().lateSeconds);
+    Press(tea);
+    PassTime(0.4f);
+    EXPECT_EQ(DetailsShown(), IdOf("Tailwind Tea"));
+    ASSERT_NE(ListedCell("Bilge Iron"), nullptr);
+    EXPECT_EQ(placeOf("Bilge Iron"), iron);
+    EXPECT_EQ(placeOf("Raw Fish"), fish);
+
+    Press("PickUp/Close");
+    WaitUntil([] { return !ShowsTheGround(); }, 2);
+    // A stack that falls opens it again.
+    DropBeside(hero, "Kelp Broth", 1.5f, {hero.Id()});
+    WaitUntil(ShowsTheGround, 3);
+    PassTime(0.4f);
+    EXPECT_NE(placeOf("Tailwind Tea"), tea);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, GroundRows,
+                         testing::Values(Hand{.usesTouch = true, .framesPerSecond = 5},
+                                         Hand{.usesTouch = true, .framesPerSecond = 15, .lateSeconds = 0.2f},
+                                         Hand{.usesTouch = false, .framesPerSecond = 5, .lateSeconds = 0.2f},
+                                         Hand{.usesTouch = false, .framesPerSecond = 15}),
+                         [](const auto& info) {
+                             return fmt::format("{}At{}{}", info.param.usesTouch ? "Tap" : "Click",
+                                                static_cast<int>(info.param.framesPerSecond),
+                                                info.param.lateSeconds > 0 ? "AMomentLate" : "AtOnce");
+                         });
+
 } // namespace
 } // namespace Fenwyr

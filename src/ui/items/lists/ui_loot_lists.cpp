@@ -8,6 +8,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/hud/scenes/ui_scene_global.hpp"
 #include "world/drops/item_drop_entity.hpp"
@@ -83,6 +84,16 @@ void UILootList::Describe(Engine::Fields& fields) {
     fields.Action("OnClickPickUpSelectedItem", this, &UILootList::OnClickPickUpSelectedItem);
 }
 
+void UILootList::OnEnable() {
+    UICharacterItems::OnEnable();
+    UIList& list = CacheList();
+    list.cellsKeptBy = UIList::CellsKeptBy::Stack;
+    list.ForgetPlaces();
+    _readyToPickUp = false;
+    GenerateList();
+    _readyToPickUp = true;
+}
+
 void UILootList::OnSelect(UICharacterItem& ui) {
     UICharacterItems::OnSelect(ui);
     if (pickUpOnSelect && _readyToPickUp) {
@@ -147,7 +158,7 @@ void UIItemsContainer::OnItemsOperation() {
 }
 
 void UIItemsContainer::OnEnable() {
-    UICharacterItems::OnEnable();
+    UILootList::OnEnable();
     SetTargetEntity(_targetEntity);
 }
 

@@ -21,6 +21,10 @@ public:
     virtual void OnClickPickUpSelectedItem() = 0;
 
 protected:
+    /// An open list keeps each stack in the cell it stood in, so that a stack taken, by this player or another, leaves
+    /// its cell empty rather than letting the next slide under a finger that is coming down on it; opened again, the
+    /// list closes up.
+    void OnEnable() override;
     void OnSelect(UICharacterItem& ui) override;
     /// The entry that stays selected through this is not picked up again.
     void Load(InventoryType type, std::span<const CharacterItem> items);
