@@ -86,6 +86,10 @@ bool BaseNpcDialog::Validate() {
     return MoveIntoList(enterDialogActionOnServer, enterDialogActionsOnServer) || movedClientAction;
 }
 
+BaseNpcDialog* BaseNpcDialog::Greeting() const {
+    return _graph && !_graph->nodes.empty() ? _graph->nodes.front() : nullptr;
+}
+
 std::string BaseNpcDialog::Title() const {
     return Language::GetText(titles, title);
 }
@@ -148,6 +152,7 @@ const std::vector<BaseNpcDialog*>& NpcDialogGraph::GetDialogs() {
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         if (nodes[index]) {
             nodes[index]->_nameInGraph = name + " " + std::to_string(index);
+            nodes[index]->_graph = this;
         }
     }
     return nodes;

@@ -23,6 +23,7 @@ class BaseNpcDialog;
 class BaseNpcDialogAction;
 class BasePlayerCharacterEntity;
 class INpcDialogView;
+class NpcDialogGraph;
 class IPlayerCharacterData;
 
 /// One end of a link between dialogs: a node and the name of its field, such as "menus 2" or "warpCancelDialog".
@@ -67,6 +68,8 @@ public:
     void PrepareRelatesData() override {}
     std::string Title() const;
     std::string Description() const;
+    /// The first page of the talk that this page belongs to, with which its NPC greets; null outside a talk's graph.
+    BaseNpcDialog* Greeting() const;
     /// Whether an NPC that starts with this dialog refines as the guild blacksmith, who works only for a guild.
     bool RefinesOnlyForAGuild() const { return guildBlacksmith && !towerBlacksmith; }
     Engine::Task<std::shared_ptr<Engine::Sprite>> GetIcon() const;
@@ -97,6 +100,7 @@ private:
     friend class NpcDialogGraph;
 
     std::string _nameInGraph;
+    const NpcDialogGraph* _graph = nullptr;
 };
 
 /// All the dialogs of one conversation.

@@ -57,6 +57,9 @@ struct NpcDialogCondition {
     NpcDialogConditionData customConditionCallback;
 
     Engine::Task<bool> IsPass(IPlayerCharacterData& character) const;
+    /// For a condition on the character's faction or kind, which holds or fails for the whole of a talk, whether it
+    /// passes; false for every other kind.
+    bool HoldsForWhoTheCharacterIs(const IPlayerCharacterData& character) const;
     void Describe(Engine::Fields& fields);
 };
 
@@ -73,6 +76,11 @@ struct NpcDialogMenu {
     /// Whether what the player does may show or hide the entry: it leads to a quest's page, or a condition other than
     /// the character's faction or kind decides it.
     bool ComesAndGoes() const;
+    /// Whether the entry is one that stands on every visit of this character: it does not come and go, and the
+    /// character's faction and kind pass its conditions.
+    bool StandsFor(const IPlayerCharacterData& character) const;
+    /// Whether choosing this entry and the other do the same: both end the talk, or both open the same page.
+    bool LeadsLike(const NpcDialogMenu& other) const;
     /// Whether the entry is shown and may be followed.
     Engine::Task<bool> IsPassConditions(IPlayerCharacterData& character) const;
     void Describe(Engine::Fields& fields);

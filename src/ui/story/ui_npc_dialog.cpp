@@ -4,7 +4,9 @@
 #include "engine/base/log.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
+#include "engine/widgets/layout/line_layout.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -73,6 +75,33 @@ std::string WithPlayerKeys(const std::string& text) {
     return instance && instance->messageManager ? instance->messageManager->ReplaceKeysToMessages(text) : text;
 }
 
+/// A page's standing entries, each in the row where the entry that does the same stands on the NPC's greeting, so that
+/// a finger that remembers the greeting meets on the page what it met there, and nothing else: blank rows keep the
+/// places of the greeting's entries that the page lacks. An entry that the greeting lacks, or one that would have to
+/// stand above the entry before it, takes the row after that one. Entries keep their order.
+std::vector<UINpcDialogMenuAction> InTheGreetingsRows(std::vector<UINpcDialogMenuAction> entries, const NpcDialog& page,
+                                                      const NpcDialog& greeting,
+                                                      const IPlayerCharacterData& character) {
+    std::vector<const NpcDialogMenu*> rows;
+    for (const NpcDialogMenu& menu : greeting.menus) {
+        if (menu.StandsFor(character)) {
+            rows.push_back(&menu);
+        }
+    }
+    std::vector<UINpcDialogMenuAction> placed;
+    for (UINpcDialogMenuAction& entry : entries) {
+        if (entry.menuIndex >= 0 && entry.menuIndex < std::ssize(page.menus) && placed.size() < rows.size()) {
+            const NpcDialogMenu& menu = page.menus[entry.menuIndex];
+            const auto like = std::find_if(rows.begin() + std::ssize(placed), rows.end(),
+                                           [&](const NpcDialogMenu* row) { return row->LeadsLike(menu); });
+            placed.resize(like == rows.end() ? placed.size() : like - rows.begin(),
+                          UINpcDialogMenuAction{.menuIndex = UINpcDialogMenu::kBlankRow});
+        }
+        placed.push_back(std::move(entry));
+    }
+    return placed;
+}
+
 } // namespace
 
 // The menu entry
@@ -86,6 +115,16 @@ void UINpcDialogMenu::Describe(Engine::Fields& fields) {
 void UINpcDialogMenu::UpdateData() {
     UI::SetText(uiTextTitle, Data().title);
     UI::SetIcon(imageIcon, Data().icon);
+    const bool isBlank = Data().menuIndex == kBlankRow;
+    auto* group = GetNode().FindComponent<Engine::CanvasGroup>();
+    if (isBlank && !group) {
+        group = &GetNode().AddComponent<Engine::CanvasGroup>();
+    }
+    if (group) {
+        group->SetAlpha(isBlank ? 0.0f : 1.0f);
+        group->SetInteractable(!isBlank);
+        group->SetTakesPointer(!isBlank);
+    }
 }
 
 void UINpcDialogMenu::OnClickMenu() {
@@ -205,9 +244,7 @@ void UINpcDialog::UpdateData() {
     BaseNpcDialog* dialog = Data();
     UI::SetText(uiTextTitle, WithPlayerKeys(UI::Format(formatKeyTitle,
                                                        dialog ? dialog->Title() : LanguageManager::GetUnknowTitle())));
-    UI::SetText(uiTextDescription,
-                WithPlayerKeys(UI::Format(formatKeyDescription,
-                                          dialog ? dialog->Description() : LanguageManager::GetUnknowDescription())));
+    UI::SetText(uiTextDescription, WordsOf(dialog));
     SetImageNpcDialogIcon(imageIcon, dialog);
     PlayNpcDialogVoice(voiceSource, *this, dialog);
     _lastData = dialog;
@@ -216,6 +253,19 @@ void UINpcDialog::UpdateData() {
         uiPassage->SetNormalizedPosition({0.0f, 1.0f});
     }
     Render(dialog);
+}
+
+std::string UINpcDialog::WordsOf(const BaseNpcDialog* dialog) const {
+    return WithPlayerKeys(
+        UI::Format(formatKeyDescription, dialog ? dialog->Description() : LanguageManager::GetUnknowDescription()));
+}
+
+const NpcDialog* UINpcDialog::GreetingToKeep() const {
+    const auto* page = _shownType == NpcDialogType::Normal ? dynamic_cast<const NpcDialog*>(_lastData) : nullptr;
+    const auto* greeting = page ? dynamic_cast<const NpcDialog*>(page->Greeting()) : nullptr;
+    const bool keeps =
+        greeting && greeting != page && greeting->type == NpcDialogType::Normal && GameInstance::PlayingCharacter();
+    return keeps ? greeting : nullptr;
 }
 
 void UINpcDialog::ReRenderUI() {
@@ -260,11 +310,25 @@ void UINpcDialog::FitPassageToThePage() {
     // On a quest's page the passage takes its set height, scrolling what is taller and padding what is shorter, so the
     // choices below it stand in one place from quest to quest; it is shorter only where the room below the window's
     // title is. Other pages fit their content.
+    // Another page of a talk is at least as tall as the greeting's words, so that its entries start where the
+    // greeting's did; how much taller its own words are, the blank rows above its entries take back (see `ShowMenu`).
     const float height = _shownType == NpcDialogType::Quest ? questPassageHeight : 0.0f;
     Engine::RectTransform& view = Engine::RectTransform::Of(uiPassage->GetNode());
     view.SetMaxSize({view.MaxSize().x, height});
     Engine::RectTransform& content = uiPassage->Content();
     content.SetMinSize({content.MinSize().x, height});
+    _beyondTheGreeting = 0.0f;
+    const NpcDialog* greeting = GreetingToKeep();
+    const float width = content.Size().x;
+    if (!greeting || !uiTextDescription || width <= 0.0f) {
+        return;
+    }
+    const float own = content.PreferredHeight(width);
+    UI::SetText(uiTextDescription, WordsOf(greeting));
+    const float greetings = content.PreferredHeight(width);
+    UI::SetText(uiTextDescription, WordsOf(_lastData));
+    content.SetMinSize({content.MinSize().x, greetings});
+    _beyondTheGreeting = std::max(0.0f, own - greetings);
 }
 
 UINpcDialogMenuAction UINpcDialog::MakeMenuAction(NpcDialogCaption caption, int menuIndex) const {
@@ -295,9 +359,12 @@ void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
     // Where a page has entries that come and go with the player's progress, they stand in a column of their own beside
     // those that stand on every visit, which keep their rows and their width whatever comes and goes, so a finger that
     // remembers where a standing entry was meets it there again. Without that column they follow the standing ones.
-    const auto* node = dynamic_cast<const NpcDialog*>(_lastData);
-    const bool setsApart = uiChangingMenuContainer && node && _shownType == NpcDialogType::Normal &&
-                           std::ranges::any_of(node->menus, &NpcDialogMenu::ComesAndGoes);
+    // The other pages of the talk, such as the one after a hand-in, keep the greeting's columns and rows.
+    const auto* node = _shownType == NpcDialogType::Normal ? dynamic_cast<const NpcDialog*>(_lastData) : nullptr;
+    const NpcDialog* greeting = GreetingToKeep();
+    const bool setsApart = uiChangingMenuContainer && node &&
+                           (std::ranges::any_of(node->menus, &NpcDialogMenu::ComesAndGoes) ||
+                            (greeting && std::ranges::any_of(greeting->menus, &NpcDialogMenu::ComesAndGoes)));
     const auto following =
         std::ranges::stable_partition(choices, std::logical_not{}, &UINpcDialogMenuAction::comesAndGoes);
     std::vector<UINpcDialogMenuAction> changing;
@@ -305,12 +372,45 @@ void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
         changing.assign(following.begin(), following.end());
         choices.erase(following.begin(), following.end());
     }
+    if (greeting) {
+        choices = InTheGreetingsRows(std::move(choices), *node, *greeting, *GameInstance::PlayingCharacter());
+    }
     const auto fill = [this](int, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
         ui.uiNpcDialog = this;
         ui.SetData(action);
     };
+    // A page whose words run longer than the greeting's takes the extra from the blank rows above its entries, from
+    // the first down, so that the entries below them stay where the greeting has them.
+    const auto* column = uiMenuContainer ? uiMenuContainer->FindComponent<Engine::ColumnLayout>() : nullptr;
+    const float spacing = column ? column->Spacing() : 0.0f;
+    float owed = _beyondTheGreeting;
+    std::vector<Engine::Node*> taken;
+    const auto fillOwn = [&](int index, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
+        fill(index, action, ui);
+        Engine::RectTransform& row = Engine::RectTransform::Of(ui.GetNode());
+        const auto* shape = uiMenuPrefab ? &Engine::RectTransform::Of(uiMenuPrefab->GetNode()) : nullptr;
+        row.SetMinSize(shape ? shape->MinSize() : Engine::Vector2{});
+        row.SetMaxSize(shape ? shape->MaxSize() : Engine::Vector2{});
+        if (action.menuIndex != UINpcDialogMenu::kBlankRow || owed <= 0.0f) {
+            return;
+        }
+        const float height = std::max(row.MinSize().y, row.PreferredHeight(row.Size().x));
+        if (owed >= height + spacing) {
+            owed -= height + spacing;
+            taken.push_back(&ui.GetNode());
+        } else {
+            // A maximum of 0 is none, so a row all but taken keeps a sliver.
+            const float kept = std::max(height - owed, 0.01f);
+            owed = 0.0f;
+            row.SetMinSize({row.MinSize().x, kept});
+            row.SetMaxSize({row.MaxSize().x, kept});
+        }
+    };
     UI::SetActive(uiMenuRoot, !choices.empty() || !changing.empty());
-    CacheMenuList().GenerateViews<UINpcDialogMenu>(choices, fill);
+    CacheMenuList().GenerateViews<UINpcDialogMenu>(choices, fillOwn);
+    for (Engine::Node* row : taken) {
+        row->SetActive(false);
+    }
     UI::SetActive(uiChangingMenuRoot, setsApart);
     if (uiChangingMenuContainer) {
         CacheChangingMenuList().GenerateViews<UINpcDialogMenu>(changing, fill);

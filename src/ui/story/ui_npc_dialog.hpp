@@ -24,6 +24,7 @@ class ScrollView;
 class BaseNpcDialog;
 class BasePlayerCharacterEntity;
 class IPlayerCharacterData;
+class NpcDialog;
 class UICharacterQuest;
 class UICurrencyAmounts;
 class UIItemAmounts;
@@ -35,6 +36,10 @@ inline constexpr std::size_t kNpcDialogCaptionCount = 21;
 /// One choice of the open dialog.
 class UINpcDialogMenu final : public UISelectionEntry<UINpcDialogMenuAction> {
 public:
+    /// The menu index of a blank row, which keeps an entry's place on a page that lacks it: it shows nothing, takes no
+    /// pointer and sends nothing.
+    static constexpr int kBlankRow = -1;
+
     TextRef uiTextTitle;
     Engine::Ref<UINpcDialog> uiNpcDialog;
     ImageRef imageIcon;
@@ -190,6 +195,10 @@ private:
     void Render(BaseNpcDialog* dialog);
     void UpdateKeyedObjects() const;
     void FitPassageToThePage();
+    /// The dialog's words as the view shows them, with the playing character's placeholders filled in.
+    std::string WordsOf(const BaseNpcDialog* dialog) const;
+    /// The greeting of the talk whose columns and rows the page shown keeps: another plain page of the same talk.
+    const NpcDialog* GreetingToKeep() const;
     void OnSetPlayingCharacter(IPlayerCharacterData* character);
     void Follow(BasePlayerCharacterEntity* entity);
     void HideSellItemDialogQuietly();
@@ -197,6 +206,8 @@ private:
     BaseNpcDialog* _lastData = nullptr;
     NpcDialogType _shownType = NpcDialogType::Normal;
     bool _isChoiceUnanswered = false;
+    /// How much taller the page's words are than the greeting's, on a page that keeps the greeting's rows.
+    float _beyondTheGreeting = 0.0f;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;

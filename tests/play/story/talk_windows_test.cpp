@@ -194,6 +194,10 @@ protected:
             }
         }
         for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
+            // A blank row only keeps the place of an entry that the page does not offer.
+            if (entry->Data().menuIndex < 0) {
+                continue;
+            }
             EXPECT_TRUE(!isTalkOnTop || ReachablePoint(entry->GetNode())) << entry->Data().title << " is out of reach";
         }
         SavePicture(fmt::format("talk_{}_{}_{}_{}", GetParam().usesTouch ? "touch" : "desk", GetParam().width,
@@ -568,6 +572,98 @@ TEST_P(TalkEntries, AnNpcsOwnEntriesStandWhereTheyStoodAsQuestLinesComeAndGo) {
         Close();
     }
 }
+
+/// A quest handed in to the NPC who greets with it, and the page that follows the hand-in.
+struct HandIn {
+    const char* npc;
+    const char* map;
+    const char* quest;
+};
+
+const std::vector<HandIn> kHandIns{
+    {kBorrun, kTown, "Iron in the Mud"},
+    {kBorrun, kTown, "Thrice Hammered"},
+    {kOshka, kShoals, "A Trick of the Trade"},
+};
+
+class HandInPages : public TalkWindows {
+protected:
+    /// Where each of the NPC's own entries stands, by its text.
+    static std::vector<std::pair<std::string, Engine::Rect>> OwnEntries() {
+        std::vector<std::pair<std::string, Engine::Rect>> places;
+        const Engine::Node* column = Dialog().uiMenuContainer.Get();
+        for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
+            if (entry->GetNode().IsActive() && entry->Data().menuIndex >= 0 && entry->GetNode().IsChildOf(*column)) {
+                places.emplace_back(entry->Data().title, Engine::RectTransform::Of(entry->GetNode()).WorldRect());
+            }
+        }
+        return places;
+    }
+};
+
+// The page that follows a hand-in puts Farewell where the greeting has it, and none of its entries where another of
+// the greeting's own entries stood: a quick tap or click at 5 frames a second where a service stood on the greeting
+// leaves the page as it was, and one where Farewell stood ends the talk.
+TEST_P(HandInPages, FarewellStandsWhereItStoodOnTheGreetingAndNothingStandsWhereAServiceStood) {
+    const std::string farewell = Label("Farewell.", "Hoşça kal.");
+    for (const HandIn& handIn : kHandIns) {
+        SCOPED_TRACE(fmt::format("{}: {}", handIn.npc, handIn.quest));
+        Me().Quests().Clear();
+        CompleteTheStoryBefore(Me(), handIn.quest);
+        Me().Quests().Add(CharacterQuest::Create(IdOf(handIn.quest), 0));
+        MeetTasks(handIn.quest);
+        TalkTo(handIn.npc, handIn.map);
+        const BaseNpcDialog* greetingPage = Dialog().Data();
+        const auto greeting = OwnEntries();
+        const auto farewellOnTheGreeting =
+            std::ranges::find(greeting, farewell, &std::pair<std::string, Engine::Rect>::first);
+        ASSERT_NE(farewellOnTheGreeting, greeting.end());
+        ASSERT_GT(greeting.size(), 1u) << "the greeting offers nothing but Farewell";
+
+        OpenQuest(handIn.quest);
+        Choose(handIn.quest, Label("Complete", "Teslim et"));
+        if (!RecordOf(handIn.quest)->GetQuest()->selectableRewardItems.empty()) {
+            WaitUntil([] { return FindWidget("QuestRewardSelection") != nullptr; }, 3);
+            PassTime(0.3f);
+            Press(Label("Take this one", "Bunu al"));
+        }
+        WaitUntil([&] { return RecordOf(handIn.quest)->isComplete; }, 3);
+        PassTime(0.5f);
+        ASSERT_TRUE(Dialog().IsVisible());
+        const BaseNpcDialog* page = Dialog().Data();
+        ASSERT_NE(page, greetingPage) << "the hand-in went back to the greeting";
+        ASSERT_NE(dynamic_cast<const NpcDialog*>(page), nullptr);
+        ASSERT_EQ(dynamic_cast<const NpcDialog*>(page)->type, NpcDialogType::Normal) << page->Id();
+        ExpectWithinTheScreen(handIn.quest);
+        const auto after = OwnEntries();
+        for (const auto& [title, place] : after) {
+            for (const auto& [was, stood] : greeting) {
+                if (title == was) {
+                    EXPECT_LT(Engine::Math::Length(place.Center() - stood.Center()), 0.5f)
+                        << title << " stands at " << place.x << ", " << place.y << ", on the greeting at " << stood.x
+                        << ", " << stood.y;
+                } else {
+                    EXPECT_FALSE(place.Contains(stood.Center())) << title << " stands where " << was << " stood";
+                }
+            }
+        }
+        for (const auto& [was, stood] : greeting) {
+            if (was != farewell) {
+                PressQuickly(stood.Center());
+                ASSERT_TRUE(Dialog().IsVisible()) << "a tap where " << was << " stood ended the talk";
+                EXPECT_EQ(Dialog().Data(), page) << "a tap where " << was << " stood opened " << Dialog().Data()->Id();
+            }
+        }
+        PressQuickly(farewellOnTheGreeting->second.Center());
+        EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood did not end the talk";
+        Close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandInPages,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
+                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 1280, 720, "ENG", 5}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkEntries,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},

@@ -10,6 +10,7 @@ class LineLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
 
+    float Spacing() const { return _spacing; }
     void SetSpacing(float spacing);
 
     float ContentWidth() const override;

@@ -58,15 +58,25 @@ Engine::Task<bool> NpcDialogCondition::IsPass(IPlayerCharacterData& character) c
     case NpcDialogConditionType::QuestCompleted:
         co_return record && record->isComplete;
     case NpcDialogConditionType::FactionIs:
-        co_return faction && faction->DataId() == character.FactionId();
     case NpcDialogConditionType::PlayerCharacterIs:
-        co_return playerCharacter && playerCharacter->DataId() == character.DataId();
+        co_return HoldsForWhoTheCharacterIs(character);
     case NpcDialogConditionType::CustomByAsset:
         co_return customConditionAsset&& co_await customConditionAsset->IsPass(character);
     case NpcDialogConditionType::CustomByCallback:
         co_return customConditionCallback.Invoke(character.Id());
     }
     co_return true;
+}
+
+bool NpcDialogCondition::HoldsForWhoTheCharacterIs(const IPlayerCharacterData& character) const {
+    switch (conditionType) {
+    case NpcDialogConditionType::FactionIs:
+        return faction && faction->DataId() == character.FactionId();
+    case NpcDialogConditionType::PlayerCharacterIs:
+        return playerCharacter && playerCharacter->DataId() == character.DataId();
+    default:
+        return false;
+    }
 }
 
 void NpcDialogCondition::Describe(Engine::Fields& fields) {
@@ -90,6 +100,17 @@ bool NpcDialogMenu::ComesAndGoes() const {
                return condition.conditionType != NpcDialogConditionType::FactionIs &&
                       condition.conditionType != NpcDialogConditionType::PlayerCharacterIs;
            });
+}
+
+bool NpcDialogMenu::StandsFor(const IPlayerCharacterData& character) const {
+    return !ComesAndGoes() && std::ranges::all_of(showConditions, [&](const NpcDialogCondition& condition) {
+        return condition.HoldsForWhoTheCharacterIs(character);
+    });
+}
+
+bool NpcDialogMenu::LeadsLike(const NpcDialogMenu& other) const {
+    const bool ends = isCloseMenu || !dialog;
+    return ends == (other.isCloseMenu || !other.dialog) && (ends || dialog == other.dialog);
 }
 
 Engine::Task<bool> NpcDialogMenu::IsPassConditions(IPlayerCharacterData& character) const {
