@@ -926,6 +926,15 @@ const std::vector<FirstOpenings> kFirstOpenings{
          }
          FromTheMenu("OpenCharacter");
      }},
+    {"Guides/BigMap",
+     {"Drykeel", "Wrackweed Shoals"},
+     [](BasePlayerCharacterEntity&, const std::string& map) {
+         if (map != "Drykeel") {
+             TravelTo(map);
+             PassTime(1);
+         }
+         FromTheMenu("OpenMap");
+     }},
     {"Workshop/Sockets",
      {"Deckhand Boathook", "Pilot Cutlass"},
      [](BasePlayerCharacterEntity& hero, const std::string& item) {
@@ -957,9 +966,9 @@ class WindowsFirstOpening : public testing::TestWithParam<FirstOpenings> {};
 
 // Each window's first opening of a run puts its close button at one place whatever it shows, on whichever map, and
 // as far below the screen's top at the shapes of a desktop window, an old tablet and a phone, clear of the vitals and
-// of the touch hotbar: the journal with each quest of the story, the skills and the character window on two maps, the
-// socket window on two items and the refine window with and without a chosen item. Each opening after the first is
-// made as after a restart.
+// of the touch hotbar: the journal with each quest of the story, the skills, the character window and the map on two
+// maps, the socket window on two items and the refine window with and without a chosen item. Each opening after the
+// first is made as after a restart.
 TEST_P(WindowsFirstOpening, AtOnePlaceWhateverItShows) {
     const FirstOpenings& row = GetParam();
     EnterTown("Warrior", Options{.usesTouch = true}).SetLevel(5);
