@@ -880,6 +880,145 @@ TEST(TouchGameplay, TheQuestJournalFirstOpensAtOnePlaceWhicheverQuestItShows) {
     EXPECT_EQ(shortPage, tallPage) << "the close button opened " << tallPage.y - shortPage.y << " px apart";
 }
 
+/// A window that a player opens from the menu or from a bag item's details, and the ways it may first open in a run.
+struct FirstOpenings {
+    const char* window;
+    /// What differs between its first openings: a map, a page, an item.
+    std::vector<std::string> cases;
+    /// Opens it as a finger does, in the town, on that case.
+    void (*open)(BasePlayerCharacterEntity& hero, const std::string& which);
+};
+
+void OpenFromTheBag(const char* item, const char* button) {
+    FromTheMenu("OpenBag");
+    WaitUntil([] { return Open("Items/Bag"); }, 2);
+    PassTime(0.3f);
+    Tap(BagStackOf(item));
+    WaitUntil([&] { return Open(std::string("Bag/Details/Buttons/") + button); }, 2);
+    Tap(std::string("Bag/Details/Buttons/") + button);
+}
+
+const std::vector<FirstOpenings> kFirstOpenings{
+    {"Quests",
+     {"Where Is the Sea?", "Supper Hops", "A Trick of the Trade", "Iron in the Mud", "Thrice Hammered", "Salt Run",
+      "The Thirsty Three", "The Dame's Due", "Let It In", "A Roof of One's Own", "Today's Catch", "Hold the Weir"},
+     [](BasePlayerCharacterEntity& hero, const std::string& quest) {
+         hero.Quests().Clear();
+         hero.Quests().Add(CharacterQuest::Create(IdOf(quest), 0));
+         PassTime(0.5f);
+         FromTheMenu("OpenQuests");
+     }},
+    {"Skills",
+     {"Drykeel", "Wrackweed Shoals"},
+     [](BasePlayerCharacterEntity&, const std::string& map) {
+         if (map != "Drykeel") {
+             TravelTo(map);
+             PassTime(1);
+         }
+         FromTheMenu("OpenSkills");
+     }},
+    {"Character",
+     {"Drykeel", "Wrackweed Shoals"},
+     [](BasePlayerCharacterEntity&, const std::string& map) {
+         if (map != "Drykeel") {
+             TravelTo(map);
+             PassTime(1);
+         }
+         FromTheMenu("OpenCharacter");
+     }},
+    {"Guides/BigMap",
+     {"Drykeel", "Wrackweed Shoals"},
+     [](BasePlayerCharacterEntity&, const std::string& map) {
+         if (map != "Drykeel") {
+             TravelTo(map);
+             PassTime(1);
+         }
+         FromTheMenu("OpenMap");
+     }},
+    {"Workshop/Sockets",
+     {"Deckhand Boathook", "Pilot Cutlass"},
+     [](BasePlayerCharacterEntity& hero, const std::string& item) {
+         Give(hero, item, 1);
+         if (item == "Pilot Cutlass") {
+             Give(hero, "Surge Tidebead", 2);
+         }
+         OpenFromTheBag(item.c_str(), "Sockets");
+     }},
+    {"Workshop/Refine",
+     {"nothing chosen", "Pilot Cutlass"},
+     [](BasePlayerCharacterEntity& hero, const std::string& item) {
+         constexpr int kRefineMenu = 2;
+         Give(hero, "Pilot Cutlass", 1);
+         AskAt("Anchorsmith Borrun", kRefineMenu);
+         if (item != "nothing chosen") {
+             WaitUntil([] { return Open("Workshop/Refine"); }, 3);
+             PassTime(0.3f);
+             OpenFromTheBag(item.c_str(), "Refine");
+         }
+     }},
+};
+
+void PrintTo(const FirstOpenings& row, std::ostream* out) {
+    *out << row.window;
+}
+
+class WindowsFirstOpening : public testing::TestWithParam<FirstOpenings> {};
+
+// Each window's first opening of a run puts its close button at one place whatever it shows, on whichever map, and
+// as far below the screen's top at the shapes of a desktop window, an old tablet and a phone, clear of the vitals and
+// of the touch hotbar: the journal with each quest of the story, the skills, the character window and the map on two
+// maps, the socket window on two items and the refine window with and without a chosen item. Each opening after the
+// first is made as after a restart.
+TEST_P(WindowsFirstOpening, AtOnePlaceWhateverItShows) {
+    const FirstOpenings& row = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = true}).SetLevel(5);
+    struct Shape {
+        int width;
+        int height;
+        const char* language;
+    };
+    std::optional<float> belowTheTop;
+    for (const Shape& shape : {Shape{1280, 720, "ENG"}, Shape{1024, 768, "TR"}, Shape{2400, 1080, "ENG"}}) {
+        Engine::Screen::SetResolution(shape.width, shape.height, Engine::FullScreenMode::Windowed);
+        LanguageManager::ChangeLanguage(shape.language);
+        const float scale = std::min(shape.width / 1280.0f, shape.height / 720.0f);
+        std::optional<Engine::Rect> first;
+        for (const std::string& which : row.cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{} in {}", which, shape.width, shape.height, shape.language));
+            // A fresh screen, as after a restart.
+            UIWindow::ForgetWhereWindowsOpened();
+            TravelTo("Wrackweed Shoals");
+            PassTime(0.5f);
+            row.open(TravelTo("Drykeel"), which);
+            WaitUntil([&] { return Open(row.window); }, 3);
+            PassTime(0.5f);
+            const Engine::Rect close = ScreenRectOf(CloseOf(row.window));
+            const Engine::Rect window = ScreenRectOf(row.window);
+            EXPECT_EQ(close, first.value_or(close))
+                << "the close button opened " << (close.y - first.value_or(close).y) / scale << " units apart";
+            first = first.value_or(close);
+            EXPECT_FALSE(window.Overlaps(ScreenRectOf("Vitals"))) << "the window covers the vitals";
+            EXPECT_FALSE(window.Overlaps(ScreenRectOf("TouchHotkeyBar"))) << "the window covers the hotbar";
+            const float below = (Engine::Screen::Height() - close.Max().y) / scale;
+            EXPECT_NEAR(below, belowTheTop.value_or(below), 0.5f) << "the close button stands elsewhere below the top";
+            belowTheTop = belowTheTop.value_or(below);
+            CloseWithTaps({row.window});
+            for (const char* other : {"Items/Bag", "Talk/NpcDialog"}) {
+                if (Open(other)) {
+                    CloseWithTaps({other});
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TouchGameplay, WindowsFirstOpening, testing::ValuesIn(kFirstOpenings),
+                         [](const testing::TestParamInfo<FirstOpenings>& info) {
+                             std::string name = info.param.window;
+                             std::erase(name, '/');
+                             return name;
+                         });
+
 /// How a player opens and closes the talks and the bag, by taps in touch play or by keys and clicks, in which language,
 /// and where the refine entry of Borrun's talk stands.
 struct Hands {
