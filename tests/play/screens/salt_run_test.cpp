@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "control/camera/follow_camera_controls.hpp"
+#include "control/point_click/player_character_controller.hpp"
 #include "core/physics/physic_functions.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
@@ -328,6 +329,40 @@ TEST(SaltRun, UseWhileTheCaravanRollsPastPellStopsItAndTalksToHer) {
         EXPECT_TRUE(IsRiding());
         EXPECT_LT(glm::distance(Me().Position(), pell.Position()), 3.5f) << "the caravan rolled on";
         if (IsTalking()) {
+            QuickTap("NpcDialog/Close");
+            PassTime(0.5f);
+        }
+    }
+}
+
+// From the caravan some way off, a newcomer taps Pell once: the caravan drives up to her and she talks, whichever
+// side it comes from, at 5 and at 15 frames a second.
+TEST(SaltRun, OneTapOnPellFromTheCaravanDrivesUpAndTalksToHer) {
+    ReachTheShoalsAfterThriceHammered(Options{.usesTouch = true});
+    VehicleEntity& caravan = SetOffOnTheCaravan();
+    PassTime(5);
+    const NpcEntity& pell = NpcNamed("Saltraker Pell");
+    const Vector3 facing = Math::Normalized(pell.GetNode().Forward());
+    for (const float side : {0.0f, 40.0f, -40.0f, 90.0f}) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("{} degrees round from her front, at {} frames a second", side, framesPerSecond));
+            const Vector3 away = Math::AngleAxis(side, Vector3(0, 1, 0)) * facing;
+            dynamic_cast<PlayerCharacterController&>(Controller()).ClearTarget();
+            caravan.StopMove();
+            caravan.Teleport(pell.Position() + away * 12.0f, Math::LookRotation(-away), false);
+            CameraRig().yRotation = glm::degrees(std::atan2(-away.x, -away.z));
+            PassTime(1.5f);
+            const Vector3 start = Me().Position();
+            ASSERT_GT(glm::distance(start, pell.Position()), 8.0f);
+            SlowFrames slow(framesPerSecond);
+            QuickTap(OnScreen(pell));
+            if (!HoldsWithin(IsTalking, 12)) {
+                ADD_FAILURE() << "no talk; the caravan stopped " << glm::distance(Me().Position(), pell.Position())
+                              << " m from her";
+                continue;
+            }
+            EXPECT_TRUE(IsRiding());
+            EXPECT_GT(glm::distance(start, Me().Position()), 4.0f) << "the caravan did not drive";
             QuickTap("NpcDialog/Close");
             PassTime(0.5f);
         }
