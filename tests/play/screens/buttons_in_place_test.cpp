@@ -489,6 +489,21 @@ TEST(ButtonsInPlace, TheDetailsKeepEquipInPlaceBesideTheEquipmentWindowWithAMous
     TheDetailsKeepEquipInPlaceBesideTheEquipmentWindow(kMouse);
 }
 
+Engine::Rect Moved(Engine::Rect box, Vector2 move) {
+    box.x += move.x;
+    box.y += move.y;
+    return box;
+}
+
+/// Expects the widget to lie at this place, to a hundredth of a pixel.
+void ExpectAt(std::string_view path, const Engine::Rect& place) {
+    constexpr float kTolerance = 0.01f;
+    const Engine::Rect now = Box(path);
+    EXPECT_TRUE(std::abs(now.x - place.x) < kTolerance && std::abs(now.y - place.y) < kTolerance &&
+                std::abs(now.width - place.width) < kTolerance && std::abs(now.height - place.height) < kTolerance)
+        << path << " stands " << now.x - place.x << " across and " << now.y - place.y << " up from where it stood";
+}
+
 /// A window that stands open beside the bag while an item's details are shown, and what of it a finger must reach.
 struct Beside {
     const char* name;
@@ -527,8 +542,9 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
                 OpenTheBag(hand);
             }
             SlowFrames slow(rate);
-            const Engine::Rect equip = EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
-            const Engine::Rect close = Box("Bag/Details/Buttons/Close");
+            const Engine::Rect bag = Box("Items/Bag/TitleBar/Close");
+            Engine::Rect equip = EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            Engine::Rect close = Box("Bag/Details/Buttons/Close");
             hand.quickly(close.Center());
             PassTime(0.6f);
             ASSERT_FALSE(FindWidget("Bag/Details"));
@@ -548,9 +564,14 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
                 hand.quickly(MiddleOf("Shops/BulkSell/TitleBar/Close"));
                 PassTime(0.6f);
             }
+            // Where the bag that the shop opens stands higher, to leave the touch hotbar free below "Sell many" at its
+            // foot, the details hang from its top there.
+            const Vector2 bagMoved = Box("Items/Bag/TitleBar/Close").Min() - bag.Min();
+            equip = Moved(equip, bagMoved);
+            close = Moved(close, bagMoved);
             EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
-            ExpectStill("Bag/Details/Buttons/Equip", equip);
-            ExpectStill("Bag/Details/Buttons/Close", close);
+            ExpectAt("Bag/Details/Buttons/Equip", equip);
+            ExpectAt("Bag/Details/Buttons/Close", close);
             for (const char* reached : beside.reached) {
                 EXPECT_TRUE(ReachablePoint(WidgetNamed(reached))) << reached << " is covered";
             }
