@@ -538,9 +538,12 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             SCOPED_TRACE(fmt::format("beside {} at {}x{}, {} frames a second", beside.name, width, height, rate));
             Give(Me(), "Oilcloth Hat");
             PassTime(0.3f);
-            if (!FindWidget("Items/Bag")) {
-                OpenTheBag(hand);
+            // The bag opened by the player alone, not one that a shop opened before.
+            if (FindWidget("Items/Bag")) {
+                hand.quickly(MiddleOf("Items/Bag/TitleBar/Close"));
+                PassTime(0.6f);
             }
+            OpenTheBag(hand);
             SlowFrames slow(rate);
             const Engine::Rect bag = Box("Items/Bag/TitleBar/Close");
             Engine::Rect equip = EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
