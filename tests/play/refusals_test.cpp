@@ -180,16 +180,6 @@ void OpenTheEmptyDismantleWindow(const std::string& language) {
     WaitUntil([] { return FindWidget("Workshop/Dismantle/NoItem") != nullptr; }, 5);
 }
 
-/// Chooses a line of an NPC's talk and stays in the talk, beside which the window of that service opens.
-void StayInTalkAt(std::string_view npc, std::uint8_t menu, std::string_view window) {
-    NpcEntity& entity = NpcNamed(npc);
-    StandBy(entity);
-    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
-    PassTime(0.5f);
-    Me().NpcAction().CallCmdSelectNpcDialogMenu(menu);
-    WaitUntil([&] { return FindWidget(window) != nullptr; }, 5);
-}
-
 /// Asks the anchorsmith to take something apart and stays in the talk, beside which his window for many stacks opens.
 void OpenTheBulkDismantleWindow(const std::string& language) {
     constexpr std::uint8_t kDismantleMenu = 3;

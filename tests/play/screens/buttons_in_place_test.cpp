@@ -489,5 +489,128 @@ TEST(ButtonsInPlace, TheDetailsKeepEquipInPlaceBesideTheEquipmentWindowWithAMous
     TheDetailsKeepEquipInPlaceBesideTheEquipmentWindow(kMouse);
 }
 
+Engine::Rect Moved(Engine::Rect box, Vector2 move) {
+    box.x += move.x;
+    box.y += move.y;
+    return box;
+}
+
+/// Expects the widget to lie at this place, to a hundredth of a pixel.
+void ExpectAt(std::string_view path, const Engine::Rect& place) {
+    constexpr float kTolerance = 0.01f;
+    const Engine::Rect now = Box(path);
+    EXPECT_TRUE(std::abs(now.x - place.x) < kTolerance && std::abs(now.y - place.y) < kTolerance &&
+                std::abs(now.width - place.width) < kTolerance && std::abs(now.height - place.height) < kTolerance)
+        << path << " stands " << now.x - place.x << " across and " << now.y - place.y << " up from where it stood";
+}
+
+/// A window that stands open beside the bag while an item's details are shown, and what of it a finger must reach.
+struct Beside {
+    const char* name;
+    void (*open)();
+    const char* window;
+    std::vector<const char*> reached;
+};
+
+const Beside kBeside[] = {
+    {"a shop's talk",
+     [] { StayInTalkAt("Chandler Pimsa", 0, "NpcDialog/Goods"); },
+     "NpcDialog/Goods",
+     {"Talk/NpcDialog/TitleBar/Close"}},
+    {"a refine window that waits for an item",
+     [] { AskAt("Anchorsmith Borrun", 2); },
+     "Workshop/Refine/NoItem",
+     {"Workshop/Refine/TitleBar/Close", "Workshop/Refine/NoItem"}},
+};
+
+// A hat's details stand where the bag alone puts them while a shop's talk or a refine window that waits for an item
+// is open beside the bag too, at the shapes of a desktop window, an old tablet and a phone, so a quick tap or click
+// where Equip stood puts the hat on and one where Close stood closes the details; what of the other window a finger
+// must reach stays free.
+void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
+    EnterWithTheBagOpen(hand);
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.5f);
+        for (std::size_t row = 0; row < std::size(kBeside); ++row) {
+            const Beside& beside = kBeside[row];
+            const float rate = kFramesPerSecond[row % 2];
+            SCOPED_TRACE(fmt::format("beside {} at {}x{}, {} frames a second", beside.name, width, height, rate));
+            Give(Me(), "Oilcloth Hat");
+            PassTime(0.3f);
+            // The bag opened by the player alone, not one that a shop opened before.
+            if (FindWidget("Items/Bag")) {
+                hand.quickly(MiddleOf("Items/Bag/TitleBar/Close"));
+                PassTime(0.6f);
+            }
+            OpenTheBag(hand);
+            SlowFrames slow(rate);
+            const Engine::Rect bag = Box("Items/Bag/TitleBar/Close");
+            Engine::Rect equip = EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            Engine::Rect close = Box("Bag/Details/Buttons/Close");
+            hand.quickly(close.Center());
+            PassTime(0.6f);
+            ASSERT_FALSE(FindWidget("Bag/Details"));
+            // The shop and the smith open the bag beside their own windows, as a player meets it.
+            hand.quickly(MiddleOf("Items/Bag/TitleBar/Close"));
+            PassTime(0.6f);
+            ASSERT_FALSE(FindWidget("Items/Bag"));
+            beside.open();
+            WaitUntil([&] { return FindWidget(beside.window) != nullptr; }, 5);
+            PassTime(0.5f);
+            if (!FindWidget("Items/Bag")) {
+                OpenTheBag(hand);
+            }
+            // With the window that sells many open, a stack tapped is chosen for selling, so a player who wants the
+            // details closes that first.
+            if (FindWidget("Shops/BulkSell")) {
+                hand.quickly(MiddleOf("Shops/BulkSell/TitleBar/Close"));
+                PassTime(0.6f);
+            }
+            // Where the bag that the shop opens stands higher, to leave the touch hotbar free below "Sell many" at its
+            // foot, the details hang from its top there.
+            const Vector2 bagMoved = Box("Items/Bag/TitleBar/Close").Min() - bag.Min();
+            equip = Moved(equip, bagMoved);
+            close = Moved(close, bagMoved);
+            EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            ExpectAt("Bag/Details/Buttons/Equip", equip);
+            ExpectAt("Bag/Details/Buttons/Close", close);
+            for (const char* reached : beside.reached) {
+                EXPECT_TRUE(ReachablePoint(WidgetNamed(reached))) << reached << " is covered";
+            }
+            hand.quickly(close.Center());
+            PassTime(0.6f);
+            EXPECT_FALSE(FindWidget("Bag/Details")) << "a tap where Close stood left the details open";
+            if (FindWidget("Bag/Details")) {
+                hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
+                PassTime(0.6f);
+            }
+            EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            hand.quickly(equip.Center());
+            EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Hat"); }, 3))
+                << "a tap where Equip stood left the hat off";
+            PassTime(0.6f);
+            if (FindWidget("Bag/Details")) {
+                hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
+                PassTime(0.6f);
+            }
+            hand.quickly(MiddleOf(beside.reached.front()));
+            PassTime(0.6f);
+            EXPECT_FALSE(FindWidget(beside.window)) << "a tap on its close button left " << beside.name << " open";
+            if (const int worn = IndexOf(Me().EquipItems(), IdOf("Oilcloth Hat")); worn >= 0) {
+                Me().EquipItems().RemoveAt(worn);
+            }
+        }
+    }
+}
+
+TEST(ButtonsInPlace, TheDetailsKeepTheirButtonsInPlaceBesideAShopOrARefineWindowOnAPhone) {
+    TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(kFinger);
+}
+
+TEST(ButtonsInPlace, TheDetailsKeepTheirButtonsInPlaceBesideAShopOrARefineWindowWithAMouse) {
+    TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(kMouse);
+}
+
 } // namespace
 } // namespace Fenwyr

@@ -181,6 +181,15 @@ void AskAt(std::string_view npc, int menuIndex) {
     }
 }
 
+void StayInTalkAt(std::string_view npc, std::uint8_t menu, std::string_view window) {
+    NpcEntity& entity = NpcNamed(npc);
+    StandBy(entity);
+    Me().NpcAction().CallCmdNpcActivate(entity.GetObjectId());
+    PassTime(0.5f);
+    Me().NpcAction().CallCmdSelectNpcDialogMenu(menu);
+    WaitUntil([&] { return FindWidget(window) != nullptr; }, 5);
+}
+
 NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry) {
     NpcEntity& entity = NpcNamed(npc);
     StandBy(entity);

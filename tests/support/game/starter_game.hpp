@@ -2,6 +2,7 @@
 
 #include "support/game/proving_ground.hpp"
 
+#include <cstdint>
 #include <optional>
 
 /// The game in `content/`, entered without going through its home screens.
@@ -67,6 +68,9 @@ void StandBy(const BaseGameEntity& entity);
 /// Server: stands by the NPC, talks to it, picks this entry of its first menu and confirms the service that it leads
 /// to.
 void AskAt(std::string_view npc, int menuIndex);
+/// Server: stands by the NPC, talks to it, picks this entry of its first menu and stays in the talk until the window of
+/// that service, by its path, opens beside it.
+void StayInTalkAt(std::string_view npc, std::uint8_t menu, std::string_view window);
 /// Server: stands by the NPC, talks to it, clicks this entry of its talk and lets the page that it opens come. Gives
 /// the NPC.
 NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry);

@@ -273,6 +273,15 @@ bool UIWindow::KeepClear() {
     // move.
     const Engine::Rect itself = rect.WorldRect();
     const bool itselfCovers = coversCloseButtons(itself);
+    // Where only its top is in the way, it gives up the room to spare there rather than move its buttons.
+    if (GiveUpRoomAtTop(*canvas)) {
+        if (SlidePanelsClear(*canvas)) {
+            _ownPosition = start;
+            return itselfCovers;
+        }
+        rect.SetAnchoredPosition(start);
+        RegainRoomAtTop(rect);
+    }
     const std::optional<Vector2> itsMove = MoveToClear(*canvas, false, true);
     if (itsMove) {
         rect.SetAnchoredPosition(start + *itsMove / scale);
@@ -294,6 +303,74 @@ bool UIWindow::KeepClear() {
     _ownPosition = start;
     rect.SetAnchoredPosition(start + *move / scale);
     return extentCovers;
+}
+
+bool UIWindow::GiveUpRoomAtTop(const Engine::Canvas& canvas) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    const Engine::Node* parent = GetNode().Parent();
+    const float scale = GetNode().WorldScale().y;
+    const Vector2 parentScale = parent ? Math::XY(parent->WorldScale()) : Vector2();
+    if (!IsOnWindow() || rect.HasFixedLength(1) || scale == 0.0f || parentScale.x == 0.0f || parentScale.y == 0.0f) {
+        return false;
+    }
+    const Engine::Rect box = rect.WorldRect();
+    const float least = rect.MinSize().y;
+    rect.SetMinSize({rect.MinSize().x, 0.0f});
+    Engine::Canvas::ForceLayout();
+    const float spare = box.height - rect.WorldRect().height;
+    rect.SetMinSize({rect.MinSize().x, least});
+    Engine::Canvas::ForceLayout();
+    if (spare <= 0.0f) {
+        return false;
+    }
+    // What lies within the room to spare at its top is cleared by giving that up; it moves only for the rest, as it
+    // would with nothing else there.
+    const float clearance = kClearance * parentScale.x;
+    const auto isAtTop = [&](const Engine::Rect& other) { return other.Min().y - clearance >= box.Max().y - spare; };
+    const auto split = [&](const std::vector<Engine::Rect>& all, std::vector<Engine::Rect>& below) {
+        std::vector<Engine::Rect> atTop;
+        for (const Engine::Rect& other : all) {
+            (isAtTop(other) ? atTop : below).push_back(other);
+        }
+        return atTop;
+    };
+    std::vector<Engine::Rect> buttons;
+    std::vector<Engine::Rect> controls;
+    std::vector<Engine::Rect> atTop = split(CloseButtonsInTheWay(canvas), buttons);
+    const std::vector<Engine::Rect> controlsAtTop = split(ControlsKeptClearOf(*this, canvas), controls);
+    atTop.insert(atTop.end(), controlsAtTop.begin(), controlsAtTop.end());
+    std::vector<Engine::Rect> rest = buttons;
+    rest.insert(rest.end(), controls.begin(), controls.end());
+    const std::optional<Vector2> move =
+        CoversAny(box, rest) ? MoveOutOfTheWay(box, buttons, controls, canvas.Rectangle().WorldRect(), clearance, false)
+                             : std::optional(Vector2());
+    if (!move) {
+        return false;
+    }
+    const Engine::Rect moved = Moved(box, *move);
+    float cut = 0.0f;
+    for (const Engine::Rect& other : atTop) {
+        if (other.Overlaps(moved)) {
+            cut = std::max(cut, moved.Max().y - (other.Min().y - clearance));
+        }
+    }
+    Engine::Rect kept = moved;
+    kept.height -= cut;
+    if (cut <= 0.0f || cut > spare || CoversAny(kept, rest) || CoversAny(kept, atTop)) {
+        return false;
+    }
+    _ownLeastHeight = least;
+    rect.SetMinSize({rect.MinSize().x, least - cut / scale});
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(move->x, move->y - rect.Pivot().y * cut) / parentScale);
+    Engine::Canvas::ForceLayout();
+    return true;
+}
+
+void UIWindow::RegainRoomAtTop(Engine::RectTransform& rect) {
+    if (const std::optional<float> least = std::exchange(_ownLeastHeight, std::nullopt)) {
+        rect.SetMinSize({rect.MinSize().x, *least});
+        Engine::Canvas::ForceLayout();
+    }
 }
 
 std::vector<Engine::Rect> UIWindow::CloseButtonsInTheWay(const Engine::Canvas& canvas) const {
@@ -406,6 +483,7 @@ void UIWindow::OpenInItsPlace() {
         rect.SetAnchoredPosition(rect.AnchoredPosition() - _titleHold.moved);
     }
     _titleHold = {};
+    RegainRoomAtTop(rect);
     if (const std::optional<Vector2> own = std::exchange(_ownPosition, std::nullopt)) {
         rect.SetAnchoredPosition(*own);
     }

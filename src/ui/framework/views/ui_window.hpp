@@ -78,6 +78,13 @@ private:
     /// Off the close buttons of other windows and the controls kept clear of windows. Gives whether it stepped aside
     /// from another window's close button, or from a window kept clear of.
     bool KeepClear();
+    /// Where what a panel that hangs on a window, such as an item's details, keeps clear of lies within the room that
+    /// its content leaves to spare at its top, it gives up as much of that room as it must and moves only as it would
+    /// for the rest, so that its foot and the buttons there stand where they would stand without those. Gives whether
+    /// it did so and is then clear.
+    bool GiveUpRoomAtTop(const Engine::Canvas& canvas);
+    /// Its own least height back, where it gave up room at its top.
+    void RegainRoomAtTop(Engine::RectTransform& rect);
     /// The close buttons of other windows that it keeps clear of, and the window that it hangs beside.
     std::vector<Engine::Rect> CloseButtonsInTheWay(const Engine::Canvas& canvas) const;
     /// The shortest move that takes it, with the panels hanging on it or without them, off the close buttons of other
@@ -115,6 +122,8 @@ private:
     bool _wasMoved = false;
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
+    /// Its own least height, while it has given up room at its top to keep clear.
+    std::optional<float> _ownLeastHeight;
     /// The height in its own units as of the last frame while it is open, and how far it moved to keep its title in
     /// place since it opened, to the anchored position where those moves left it; how far across it stands aside from
     /// what it grew over, and how far above where it hung its title went, in anchored units; and whether its content,
