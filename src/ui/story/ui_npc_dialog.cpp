@@ -248,6 +248,10 @@ void UINpcDialog::UpdateData() {
     SetImageNpcDialogIcon(imageIcon, dialog);
     PlayNpcDialogVoice(voiceSource, *this, dialog);
     _lastData = dialog;
+    if (const auto* page = dynamic_cast<const NpcDialog*>(dialog);
+        page && page->type == NpcDialogType::Normal && page->Greeting() == page) {
+        _greetingMet = page;
+    }
     // A page shown anew is read from its start, however far the page before it was scrolled.
     if (uiPassage) {
         uiPassage->SetNormalizedPosition({0.0f, 1.0f});
@@ -262,7 +266,9 @@ std::string UINpcDialog::WordsOf(const BaseNpcDialog* dialog) const {
 
 const NpcDialog* UINpcDialog::GreetingToKeep() const {
     const auto* page = _shownType == NpcDialogType::Normal ? dynamic_cast<const NpcDialog*>(_lastData) : nullptr;
-    const auto* greeting = page ? dynamic_cast<const NpcDialog*>(page->Greeting()) : nullptr;
+    const auto* greeting = !page          ? nullptr
+                           : _greetingMet ? _greetingMet
+                                          : dynamic_cast<const NpcDialog*>(page->Greeting());
     const bool keeps =
         greeting && greeting != page && greeting->type == NpcDialogType::Normal && GameInstance::PlayingCharacter();
     return keeps ? greeting : nullptr;
@@ -561,6 +567,7 @@ void UINpcDialog::OnShow() {
 }
 
 void UINpcDialog::OnHide() {
+    _greetingMet = nullptr;
     if (uiSellItemDialog) {
         uiSellItemDialog->onHide.Remove(this, &UINpcDialog::OnSellItemDialogHide);
     }

@@ -197,7 +197,8 @@ private:
     void FitPassageToThePage();
     /// The dialog's words as the view shows them, with the playing character's placeholders filled in.
     std::string WordsOf(const BaseNpcDialog* dialog) const;
-    /// The greeting of the talk whose columns and rows the page shown keeps: another plain page of the same talk.
+    /// The greeting whose columns and rows the page shown keeps, on another plain page of the talk: the one the player
+    /// met in this talk, or else the first page of the page's own talk.
     const NpcDialog* GreetingToKeep() const;
     void OnSetPlayingCharacter(IPlayerCharacterData* character);
     void Follow(BasePlayerCharacterEntity* entity);
@@ -208,6 +209,9 @@ private:
     bool _isChoiceUnanswered = false;
     /// How much taller the page's words are than the greeting's, on a page that keeps the greeting's rows.
     float _beyondTheGreeting = 0.0f;
+    /// The greeting with which the NPC met the player in the talk open, until the talk closes. An NPC may greet from
+    /// a talk of its own and lead on to the pages of another's, as a herald away from his post does.
+    const NpcDialog* _greetingMet = nullptr;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     bool _isHiddenByServer = false;
     mutable Engine::Ref<UIList> _cacheMenuList;

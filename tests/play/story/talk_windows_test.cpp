@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/assets/content.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -12,10 +13,13 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "net/asking.hpp"
 #include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
+#include "services/guild_war/guild_war_map_info.hpp"
 #include "support/frames.hpp"
+#include "support/game/siege.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
@@ -43,6 +47,8 @@ constexpr const char* kNuvela = "Harbourmistress Nuvela";
 constexpr const char* kOshka = "Mudguide Oshka";
 constexpr const char* kBorrun = "Anchorsmith Borrun";
 constexpr const char* kPell = "Saltraker Pell";
+constexpr const char* kYelkin = "Herald Yelkin";
+constexpr const char* kWeir = "Cormorant Weir";
 
 /// A quest of the story, in its order, with who offers it and who takes it back. The first comes with the character.
 struct StoryQuest {
@@ -599,15 +605,12 @@ protected:
         }
         return places;
     }
-};
 
-// The page that follows a hand-in puts Farewell where the greeting has it, and none of its entries where another of
-// the greeting's own entries stood: a quick tap or click at 5 frames a second where a service stood on the greeting
-// leaves the page as it was, and one where Farewell stood ends the talk.
-TEST_P(HandInPages, FarewellStandsWhereItStoodOnTheGreetingAndNothingStandsWhereAServiceStood) {
-    const std::string farewell = Label("Farewell.", "Hoşça kal.");
-    for (const HandIn& handIn : kHandIns) {
+    /// Hands the quest in to the NPC who greets with it, then presses quickly where each of the greeting's own entries
+    /// stood: nothing happens but where Farewell stood, which ends the talk.
+    void HandInAndPressWhereTheGreetingsEntriesStood(const HandIn& handIn) {
         SCOPED_TRACE(fmt::format("{}: {}", handIn.npc, handIn.quest));
+        const std::string farewell = Label("Farewell.", "Hoşça kal.");
         Me().Quests().Clear();
         CompleteTheStoryBefore(Me(), handIn.quest);
         Me().Quests().Add(CharacterQuest::Create(IdOf(handIn.quest), 0));
@@ -658,6 +661,29 @@ TEST_P(HandInPages, FarewellStandsWhereItStoodOnTheGreetingAndNothingStandsWhere
         EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood did not end the talk";
         Close();
     }
+};
+
+// The page that follows a hand-in puts Farewell where the greeting has it, and none of its entries where another of
+// the greeting's own entries stood: a quick tap or click at 5 frames a second where a service stood on the greeting
+// leaves the page as it was, and one where Farewell stood ends the talk.
+TEST_P(HandInPages, FarewellStandsWhereItStoodOnTheGreetingAndNothingStandsWhereAServiceStood) {
+    for (const HandIn& handIn : kHandIns) {
+        HandInAndPressWhereTheGreetingsEntriesStood(handIn);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+// On the Weir the herald greets with fewer entries than in town, and the page after Hold the Weir is handed in to him
+// there keeps the rows of the greeting the player met on the Weir.
+TEST_P(HandInPages, OnTheWeirThePageAfterAHandInKeepsTheRowsOfTheHeraldThere) {
+    Me().SetLevel(30);
+    Me().SetGold(Me().Gold() + 3000);
+    ASSERT_EQ(Outcome(Ask(Ids::CreateGuild, {"Lone Crew"})), "done");
+    WaitUntil([] { return GameInstance::JoinedGuild.has_value(); });
+    SetSiegeHours(*Engine::Content::Find<GuildWar::GuildWarMapInfo>(kWeir), {});
+    HandInAndPressWhereTheGreetingsEntriesStood({kYelkin, kWeir, "Hold the Weir"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, HandInPages,
