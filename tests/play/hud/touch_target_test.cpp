@@ -194,6 +194,40 @@ TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
     }
 }
 
+// A hurt Shaman who has chosen a Dab Waddler taps Sweetwater, which heals a friend or herself, on the bar: with no
+// friend chosen it heals her, where she stands and with the Dab still chosen, at 5 and at 15 frames a second.
+TEST(TouchTarget, AHealTappedWithAFoeChosenHealsTheShaman) {
+    EnterTown("Shaman", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        auto& dab =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(0, 0, 4));
+        PassTime(0.3f);
+        SlowFrames slow(framesPerSecond);
+        QuickTap("Actions/Target");
+        PassTime(0.3f);
+        ASSERT_EQ(Controller().SelectedGameEntity(), &dab) << Named(Controller().SelectedGameEntity());
+        WaitUntil([] { return !ShowsText("Skill is cooling down"); }, 10);
+        const Vector3 place = hero.Position();
+        hero.SetCurrentHp(hero.MaxHp() / 3);
+        const int hp = hero.CurrentHp();
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        // Sweetwater mends 90 at its first level; the Shaman's own recovery, a few a second.
+        EXPECT_TRUE(HoldsWithin([&] { return hero.CurrentHp() >= hp + 60; }, 4))
+            << hero.CurrentHp() << " of " << hero.MaxHp();
+        EXPECT_FALSE(ShowsText("No target"));
+        EXPECT_LT(Math::Distance(hero.Position(), place), 0.5f);
+        EXPECT_EQ(Controller().SelectedGameEntity(), &dab) << Named(Controller().SelectedGameEntity());
+        dab.NetworkDestroy();
+        PassTime(6);
+    }
+}
+
 // A Warrior on the open shore taps Target with no foe within his reach: a Cockle Hopper stands 17 m behind him and a
 // Wrack Snipper 13.5 m before him. The tap chooses nothing and names the Snipper, the nearer, with its distance; not
 // the Hopper behind, at 5 and at 15 frames a second.
