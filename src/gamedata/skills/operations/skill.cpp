@@ -68,6 +68,11 @@ bool Skill::RequiredTarget() const {
            skillBuffType == SkillBuffType::BuffToEnemy || skillBuffType == SkillBuffType::BuffToPartyMember;
 }
 
+bool Skill::LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity& chosen) const {
+    return RequiredTarget() && !AcceptsTarget(user, chosen.IsDead() ? nullptr : &chosen) &&
+           AcceptsTarget(user, nullptr);
+}
+
 const Buff* Skill::TryGetBuff() const {
     return IsPassive() || skillBuffType != SkillBuffType::None ? &buff : nullptr;
 }
