@@ -578,8 +578,9 @@ TEST_F(OnAServer, ATargetedBuffAcceptsOnlyATargetOfItsRuleOrFallsBackToItsUser) 
     }
 }
 
-// A buff for a friend or oneself, used with a foe chosen, is its user's: the player's controller sends it with no
-// target, which is not refused. A friend chosen takes it, and a buff that may not fall back is not sent so.
+// A buff for a friend or oneself, used with a foe or a fallen friend chosen, is its user's: the player's controller
+// sends it with no target, which is not refused. A friend chosen takes it, and a buff that may not fall back is not
+// sent so.
 TEST_F(OnAServer, ABuffForAFriendOrOneselfLandsOnItsUserWhenAFoeIsChosen) {
     using enum Skill::SkillBuffType;
     BasePlayerCharacterEntity& other = SpawnPlayer("other");
@@ -601,6 +602,12 @@ TEST_F(OnAServer, ABuffForAFriendOrOneselfLandsOnItsUserWhenAFoeIsChosen) {
             EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message)) << "case " << &row - cases;
         }
     }
+    // A fallen friend takes no heal: it is the user's.
+    skill.skillBuffType = BuffToAlly;
+    skill.buffToUserIfNoTarget = true;
+    map->pvpMode = PvpMode::None;
+    other.SetCurrentHp(0);
+    EXPECT_TRUE(skill.LandsOnUserInsteadOf(*hero, other));
 }
 
 TEST_F(OnAServer, AnAimBeyondTheCastDistanceIsPulledBack) {

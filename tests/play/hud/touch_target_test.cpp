@@ -194,6 +194,50 @@ TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
     }
 }
 
+// A Shaman of the 8th level fells a Wrack Snipper with taps on Attack while another Snipper, of the kind that comes
+// to help its own, stands beside her, with a Cockle Hopper 19 m off. The next tap on Attack strikes the Snipper
+// beside her and does not name the far Hopper, at 5 and at 15 frames a second.
+TEST(TouchTarget, AttackTappedAfterASnipperFallsStrikesTheSnipperBeside) {
+    RaiseTo(EnterTown("Shaman", Options{.usesTouch = true}), 8);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        hero.SetCurrentHp(hero.MaxHp());
+        PassTime(0.5f);
+        const Vector3 here = hero.Position();
+        auto& felled =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(0, 0, 1.5f));
+        auto& beside =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(2.5f, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(-13, 0, -14));
+        PassTime(0.3f);
+        felled.SetCurrentHp(40);
+
+        SlowFrames slow(framesPerSecond);
+        for (int tap = 0; tap < 60 && !felled.IsDead(); ++tap) {
+            QuickTap("Actions/Attack");
+            PassTime(0.6f);
+            hero.SetCurrentHp(hero.MaxHp());
+        }
+        ASSERT_TRUE(felled.IsDead());
+        PassTime(0.3f);
+        ASSERT_FALSE(beside.IsDead());
+        const int hp = beside.CurrentHp();
+        QuickTap("Actions/Attack");
+        PassTime(0.2f);
+        EXPECT_FALSE(ShowsText("Cockle Hopper is"));
+        EXPECT_EQ(Controller().SelectedGameEntity(), &beside)
+            << Named(Controller().SelectedGameEntity()) << ", beside " << Named(&beside) << ", far " << Named(&far);
+        WaitUntil([&] { return beside.CurrentHp() < hp || beside.IsDead(); }, 3);
+        for (BaseMonsterCharacterEntity* foe : {&felled, &beside, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
 // A hurt Shaman who has chosen a Dab Waddler taps Sweetwater, which heals a friend or herself, on the bar: with no
 // friend chosen it heals her, where she stands and with the Dab still chosen, at 5 and at 15 frames a second.
 TEST(TouchTarget, AHealTappedWithAFoeChosenHealsTheShaman) {

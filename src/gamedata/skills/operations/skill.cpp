@@ -69,8 +69,7 @@ bool Skill::RequiredTarget() const {
 }
 
 bool Skill::LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity& chosen) const {
-    return RequiredTarget() && !AcceptsTarget(user, chosen.IsDead() ? nullptr : &chosen) &&
-           AcceptsTarget(user, nullptr);
+    return RequiredTarget() && AcceptsTarget(user, nullptr) && (chosen.IsDead() || !AcceptsTarget(user, &chosen));
 }
 
 const Buff* Skill::TryGetBuff() const {
