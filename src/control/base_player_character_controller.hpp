@@ -188,6 +188,8 @@ protected:
     void UpdateHeldItemUse();
     /// Sends the queued skill at the selection, and answers whether the character took it.
     bool SendQueuedSkill(bool isLeftHand) const;
+    /// Whether the queued skill, cast now, lands on the character itself rather than on the selection.
+    bool QueuedSkillLandsOnCharacter() const;
     /// The slot where a bag item remembered by its id lies now, which a sort may have changed; -1, after telling the
     /// player that it is not found, once it has left the bag.
     static int FindBagItemAgain(const IPlayerCharacterData& character, const std::string& itemId);

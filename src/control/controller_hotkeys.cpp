@@ -38,9 +38,14 @@ void BasePlayerCharacterController::ClearQueueUsingSkill() {
     _queueUsingSkillItemId.clear();
 }
 
+bool BasePlayerCharacterController::QueuedSkillLandsOnCharacter() const {
+    auto* chosen = dynamic_cast<BaseCharacterEntity*>(SelectedGameEntity());
+    return _queueUsingSkill.skill && chosen && _queueUsingSkill.skill->LandsOnUserInsteadOf(Character(), *chosen);
+}
+
 bool BasePlayerCharacterController::SendQueuedSkill(bool isLeftHand) const {
     const UsingSkillData use = _queueUsingSkill;
-    const Engine::ObjectId targetId = SelectedGameEntityObjectId();
+    const Engine::ObjectId targetId = QueuedSkillLandsOnCharacter() ? 0 : SelectedGameEntityObjectId();
     if (use.itemIndex < 0) {
         return Character().UseSkill(use.skill->DataId(), isLeftHand, targetId, use.aimPosition, use.amount);
     }

@@ -578,6 +578,38 @@ TEST_F(OnAServer, ATargetedBuffAcceptsOnlyATargetOfItsRuleOrFallsBackToItsUser) 
     }
 }
 
+// A buff for a friend or oneself, used with a foe or a fallen friend chosen, is its user's: the player's controller
+// sends it with no target, which is not refused. A friend chosen takes it, and a buff that may not fall back is not
+// sent so.
+TEST_F(OnAServer, ABuffForAFriendOrOneselfLandsOnItsUserWhenAFoeIsChosen) {
+    using enum Skill::SkillBuffType;
+    BasePlayerCharacterEntity& other = SpawnPlayer("other");
+    Skill& skill = Learn("Aid");
+    const struct {
+        Skill::SkillBuffType rule;
+        bool toUserIfNoTarget;
+        PvpMode mode;
+        bool landsOnUser;
+    } cases[] = {{BuffToAlly, true, PvpMode::Pvp, true},    {BuffToAlly, true, PvpMode::None, false},
+                 {BuffToAlly, false, PvpMode::Pvp, false},  {BuffToEnemy, true, PvpMode::None, false},
+                 {BuffToTarget, true, PvpMode::Pvp, false}, {BuffToPartyMember, true, PvpMode::None, true}};
+    for (const auto& row : cases) {
+        skill.skillBuffType = row.rule;
+        skill.buffToUserIfNoTarget = row.toUserIfNoTarget;
+        map->pvpMode = row.mode;
+        EXPECT_EQ(skill.LandsOnUserInsteadOf(*hero, other), row.landsOnUser) << "case " << &row - cases;
+        if (row.landsOnUser) {
+            EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message)) << "case " << &row - cases;
+        }
+    }
+    // A fallen friend takes no heal: it is the user's.
+    skill.skillBuffType = BuffToAlly;
+    skill.buffToUserIfNoTarget = true;
+    map->pvpMode = PvpMode::None;
+    other.SetCurrentHp(0);
+    EXPECT_TRUE(skill.LandsOnUserInsteadOf(*hero, other));
+}
+
 TEST_F(OnAServer, AnAimBeyondTheCastDistanceIsPulledBack) {
     struct AimProbe : BaseAreaSkill {
         Vector3 point;

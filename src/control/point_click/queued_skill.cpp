@@ -137,7 +137,9 @@ bool PlayerCharacterController::AimSupportSkill(bool locksTarget) {
         RequestUsePendingSkill();
         return false;
     }
-    if (!SelectedGameEntity()) {
+    // A heal for a friend or oneself, with a foe chosen, is the character's own: cast where it stands, the foe still
+    // chosen, rather than walked towards the foe and refused there.
+    if (!SelectedGameEntity() || QueuedSkillLandsOnCharacter()) {
         return true;
     }
     auto* receiver = dynamic_cast<BaseCharacterEntity*>(SelectedGameEntity());

@@ -194,6 +194,84 @@ TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
     }
 }
 
+// A Shaman of the 8th level fells a Wrack Snipper with taps on Attack while another Snipper, of the kind that comes
+// to help its own, stands beside her, with a Cockle Hopper 19 m off. The next tap on Attack strikes the Snipper
+// beside her and does not name the far Hopper, at 5 and at 15 frames a second.
+TEST(TouchTarget, AttackTappedAfterASnipperFallsStrikesTheSnipperBeside) {
+    RaiseTo(EnterTown("Shaman", Options{.usesTouch = true}), 8);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        hero.SetCurrentHp(hero.MaxHp());
+        PassTime(0.5f);
+        const Vector3 here = hero.Position();
+        auto& felled =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(0, 0, 1.5f));
+        auto& beside =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(2.5f, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(-13, 0, -14));
+        PassTime(0.3f);
+        felled.SetCurrentHp(40);
+
+        SlowFrames slow(framesPerSecond);
+        for (int tap = 0; tap < 60 && !felled.IsDead(); ++tap) {
+            QuickTap("Actions/Attack");
+            PassTime(0.6f);
+            hero.SetCurrentHp(hero.MaxHp());
+        }
+        ASSERT_TRUE(felled.IsDead());
+        PassTime(0.3f);
+        ASSERT_FALSE(beside.IsDead());
+        const int hp = beside.CurrentHp();
+        QuickTap("Actions/Attack");
+        PassTime(0.2f);
+        EXPECT_FALSE(ShowsText("Cockle Hopper is"));
+        EXPECT_EQ(Controller().SelectedGameEntity(), &beside)
+            << Named(Controller().SelectedGameEntity()) << ", beside " << Named(&beside) << ", far " << Named(&far);
+        WaitUntil([&] { return beside.CurrentHp() < hp || beside.IsDead(); }, 3);
+        for (BaseMonsterCharacterEntity* foe : {&felled, &beside, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
+// A hurt Shaman who has chosen a Dab Waddler taps Sweetwater, which heals a friend or herself, on the bar: with no
+// friend chosen it heals her, where she stands and with the Dab still chosen, at 5 and at 15 frames a second.
+TEST(TouchTarget, AHealTappedWithAFoeChosenHealsTheShaman) {
+    EnterTown("Shaman", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        auto& dab =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(0, 0, 4));
+        PassTime(0.3f);
+        SlowFrames slow(framesPerSecond);
+        QuickTap("Actions/Target");
+        PassTime(0.3f);
+        ASSERT_EQ(Controller().SelectedGameEntity(), &dab) << Named(Controller().SelectedGameEntity());
+        WaitUntil([] { return !ShowsText("Skill is cooling down"); }, 10);
+        const Vector3 place = hero.Position();
+        hero.SetCurrentHp(hero.MaxHp() / 3);
+        const int hp = hero.CurrentHp();
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        // Sweetwater mends 90 at its first level; the Shaman's own recovery, a few a second.
+        EXPECT_TRUE(HoldsWithin([&] { return hero.CurrentHp() >= hp + 60; }, 4))
+            << hero.CurrentHp() << " of " << hero.MaxHp();
+        EXPECT_FALSE(ShowsText("No target"));
+        EXPECT_LT(Math::Distance(hero.Position(), place), 0.5f);
+        EXPECT_EQ(Controller().SelectedGameEntity(), &dab) << Named(Controller().SelectedGameEntity());
+        dab.NetworkDestroy();
+        PassTime(6);
+    }
+}
+
 // A Warrior on the open shore taps Target with no foe within his reach: a Cockle Hopper stands 17 m behind him and a
 // Wrack Snipper 13.5 m before him. The tap chooses nothing and names the Snipper, the nearer, with its distance; not
 // the Hopper behind, at 5 and at 15 frames a second.

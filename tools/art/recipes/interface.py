@@ -120,6 +120,13 @@ def whole_pictures():
         "cross": glyph([(0.2, 0.2), (0.8, 0.8)], [(0.8, 0.2), (0.2, 0.8)]),
         "arrow_left": glyph([(0.65, 0.15), (0.3, 0.5), (0.65, 0.85)]),
         "arrow_right": glyph([(0.35, 0.15), (0.7, 0.5), (0.35, 0.85)]),
+        # Two arrows the opposite ways, one over the other: a swap, as of one weapon set for another.
+        "swap": glyph(
+            [(0.15, 0.3), (0.85, 0.3)],
+            [(0.62, 0.1), (0.85, 0.3), (0.62, 0.5)],
+            [(0.85, 0.7), (0.15, 0.7)],
+            [(0.38, 0.5), (0.15, 0.7), (0.38, 0.9)],
+        ),
     }
 
 

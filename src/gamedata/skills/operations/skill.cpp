@@ -68,6 +68,10 @@ bool Skill::RequiredTarget() const {
            skillBuffType == SkillBuffType::BuffToEnemy || skillBuffType == SkillBuffType::BuffToPartyMember;
 }
 
+bool Skill::LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity& chosen) const {
+    return RequiredTarget() && AcceptsTarget(user, nullptr) && (chosen.IsDead() || !AcceptsTarget(user, &chosen));
+}
+
 const Buff* Skill::TryGetBuff() const {
     return IsPassive() || skillBuffType != SkillBuffType::None ? &buff : nullptr;
 }
