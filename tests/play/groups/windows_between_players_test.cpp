@@ -125,6 +125,7 @@ TEST_P(TradeInPlace, EachPressLandsWhereTheButtonStoodWhateverLinesTheOtherSideB
     guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, trade.language);
     BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
     const int broth = Give(host, "Kelp Broth", 3);
+    const int brothBefore = Held(other, "Kelp Broth");
 
     OpenTheMenuOf(other);
     Click("PlayerMenu/Trade");
@@ -170,7 +171,7 @@ TEST_P(TradeInPlace, EachPressLandsWhereTheButtonStoodWhateverLinesTheOtherSideB
     }
     EXPECT_TRUE(HoldsWithin([&] { return host.Dealing().GetDealingState() == DealingState::None; }, 5))
         << "a press did nothing";
-    EXPECT_TRUE(HoldsWithin([&] { return Held(other, "Kelp Broth") == 2; }, 5));
+    EXPECT_TRUE(HoldsWithin([&] { return Held(other, "Kelp Broth") == brothBefore + 2; }, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, TradeInPlace,
