@@ -724,6 +724,15 @@ const Refusal kRefusals[] = {
          Drag(BagCellOf("Sluice Tally"), "Storage/Grid/Content/StorageCell");
      },
      "This item stays with you: it cannot be put into storage.", "Bu eşya seninle kalır; depoya konamaz."},
+    {"ChooseAnEmptyEquipmentSlot",
+     [](const std::string& language) {
+         EnterTownIn(language);
+         PressKey(KeyCode::O);
+         const SlowFrames slow(5);
+         ClickOnArrival("Equipment/Right1");
+     },
+     "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
+     "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
     {"TakeFromTheGroundWithNothingChosen",
      [](const std::string& language) {
          StandByADrop(language);

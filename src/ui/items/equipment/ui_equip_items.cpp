@@ -225,6 +225,10 @@ void UIEquipItems::OnSelect(UICharacterItem& ui) {
     UICharacterItemSelectionManager& manager = CacheSelectionManager();
     if (IsEmptySlot(ui.GetCharacterItem())) {
         manager.DeselectSelectedUI();
+        // An empty slot has nothing to show; the player's own is told how a piece comes to be worn there.
+        if (!_notForOwningCharacter) {
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOTHING_WORN_IN_SLOT);
+        }
         return;
     }
     if (UICharacterItem* dialog = uiDialog) {
