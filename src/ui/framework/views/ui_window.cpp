@@ -552,6 +552,13 @@ void UIWindow::KeepTitleInPlace() {
     if (!before) {
         KeepOnScreen();
         _titleHold.height = rect.Size().y;
+        // Grown by that content over what it keeps clear of, such as a reward's details that fill in a frame late, it
+        // moves out of the way as it would have on opening, and goes back to where it stood before the next time.
+        if (!IsOnShade()) {
+            const std::optional<Vector2> own = _ownPosition;
+            KeepClear();
+            _ownPosition = own ? own : _ownPosition;
+        }
         return;
     }
     // It hangs from where its title stood before its height changed about its pivot in this frame, or before what it
