@@ -770,6 +770,51 @@ TEST(TouchGameplay, AnOfferAfterAHandInHangsFromItsTitleAndItsChoicesStayInReach
     EXPECT_GE(IndexOf(hero.Quests(), IdOf("Supper Hops")), 0) << "the tap on Accept met something else";
 }
 
+// The window that chooses a hand-in's reward is not the only thing within reach: a player back from the hunt it paid
+// for may drink before choosing. It leaves the hotbar in reach, and a quick tap on the first slot at 5 frames a second
+// drinks its potion with the window still open, on a phone's shape and a desktop window's. Before, it covered the first
+// slot at 1280x720.
+TEST(TouchGameplay, APotionOnTheFirstSlotIsDrunkByATapWhileTheRewardIsChosen) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    Give(hero, "Kelp Broth", 20);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    PassTime(0.5f);
+    StartTalk("Harbourmistress Nuvela");
+    Tap("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+    PassTime(0.3f);
+    Tap("Accept");
+    WaitUntil([&] { return IndexOf(hero.Quests(), IdOf("Supper Hops")) >= 0; }, 3);
+    const int index = IndexOf(hero.Quests(), IdOf("Supper Hops"));
+    CharacterQuest hunted = hero.Quests()[index];
+    hunted.AddKillMonster(IdOf("Cockle Hopper"), 5);
+    hero.Quests().Set(index, hunted);
+    CloseWithTaps({"Talk/NpcDialog"});
+    BasePlayerCharacterEntity& traveller = TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    StartTalk("Mudguide Oshka");
+    Tap("Supper Hops");
+    WaitUntil([] { return FindText("Complete") != nullptr; }, 3);
+    Tap("Complete");
+    WaitUntil([] { return Open("QuestRewardSelection"); }, 3);
+    PassTime(0.5f);
+    SavePicture("touch_first_slot_reward_choice");
+    EXPECT_FALSE(ScreenRectOf("QuestRewardSelection").Overlaps(ScreenRectOf("Gameplay/TouchHotkeyBar")))
+        << "the window covers the hotbar";
+    for (const char* own : {"QuestRewardSelection/TitleBar/Close", "Take this one"}) {
+        EXPECT_TRUE(ReachablePoint(WidgetNamed(own))) << own;
+    }
+    const int held = CountNonEquipItems(traveller, IdOf("Kelp Broth"));
+    {
+        SlowFrames slow(5);
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        PassTime(1);
+    }
+    EXPECT_EQ(CountNonEquipItems(traveller, IdOf("Kelp Broth")), held - 1);
+    EXPECT_TRUE(Open("QuestRewardSelection")) << "the tap went to the window";
+}
+
 // A talk window that had to step aside from the hotbar for a tall page opens there again for a short one, so its close
 // button is where the finger saw it: Nuvela's hand-in of the first quest stands beside the bar, and once the next
 // quest is taken her greeting is short; one quick tap at 5 frames a second where the close button was closes it.

@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/render/screen.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
@@ -142,6 +143,52 @@ TEST(TouchHotbar, TheBagStaysWithinReachOfTapsOnceTheAssignWindowHasOpened) {
     QuickTap("Bag/Close");
     PassTime(0.5f);
     EXPECT_FALSE(FindWidget("Items/Bag"));
+}
+
+// The assign window that a tap on an empty slot opens while another window is open leaves that window's close button
+// free, stays clear of the bar it fills and keeps its own buttons within reach, so that each window closes with a
+// quick tap on its own close button, at the shapes of a desktop window, an old tablet and a phone, at 5 and 15 frames a
+// second. Before, it opened over the close button of the skill window and of the bag.
+TEST(TouchHotbar, TheAssignWindowLeavesTheCloseButtonOfAnOpenWindowFree) {
+    EnterTown("Sura", Options{.usesTouch = true});
+    struct Beside {
+        const char* window;
+        const char* opener;
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        for (const Beside beside :
+             {Beside{"Skills", "TouchMenu/OpenSkills"}, Beside{"Items/Bag", "TouchMenu/OpenBag"}}) {
+            for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+                SCOPED_TRACE(
+                    fmt::format("{} at {}x{}, {} frames a second", beside.window, width, height, framesPerSecond));
+                SlowFrames slow(framesPerSecond);
+                const std::string close = std::string(beside.window) + "/TitleBar/Close";
+                QuickTap("Gameplay/MenuButton");
+                QuickTap(beside.opener);
+                PassTime(0.5f);
+                ASSERT_TRUE(FindWidget(close));
+                QuickTap("TouchHotkeyBar/Hotkey4");
+                PassTime(0.5f);
+                ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+                SavePicture(fmt::format("touch_hotbar_assigner_beside_{}_{}", beside.opener + 10, width));
+                EXPECT_FALSE(ScreenRectOf("HotkeyAssigner").Overlaps(ScreenRectOf(close)))
+                    << "the assign window covers the close button";
+                for (const char* own : {"HotkeyAssigner/TitleBar/Close", "Empty the slot", "Kelp Broth"}) {
+                    EXPECT_TRUE(ReachablePoint(WidgetNamed(own))) << own << " is covered";
+                }
+                EXPECT_FALSE(ScreenRectOf("HotkeyAssigner").Overlaps(ScreenRectOf("Gameplay/TouchHotkeyBar")));
+                QuickTap(close);
+                PassTime(0.5f);
+                EXPECT_FALSE(FindWidget(close)) << "the tap on its close button did not close it";
+                ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+                QuickTap("HotkeyAssigner/TitleBar/Close");
+                PassTime(0.5f);
+                EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+            }
+        }
+    }
 }
 
 // With every slot full there is no empty one to tap: a finger held still on a slot opens the assign window on it, as a

@@ -370,5 +370,51 @@ TEST(SecondLook, TheHeadsUpPanelsHideThePlatesBehindThem) {
     }
 }
 
+/// Opens the bag and an item's details as a finger or a mouse does, puts a monster's plate behind the middle of the
+/// details, where the player reads, and expects no pixel there to change when the plate goes.
+void ExpectAnItemsDetailsToHideThePlateBehindThem(bool usesTouch) {
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(8);
+    if (usesTouch) {
+        Tap("Gameplay/MenuButton");
+        PassTime(0.3f);
+        Tap("TouchMenu/OpenBag");
+    } else {
+        PressKey(Engine::KeyCode::I);
+    }
+    WaitUntil([] { return FindWidget("Items/Bag/TitleBar/Close") != nullptr; }, 2);
+    if (usesTouch) {
+        Tap(BagCellOf("Kelp Broth"));
+    } else {
+        Click(BagCellOf("Kelp Broth"));
+    }
+    WaitUntil([] { return FindWidget("Bag/Details/Description") != nullptr; }, 2);
+    BaseMonsterCharacterEntity& monster = Spawn("templates/monsters/cockle_hopper", hero.Position());
+    PassTime(0.6f);
+    ASSERT_TRUE(ShownPlateOf(monster));
+    ShownPlateOf(monster)->visibleDistance = 30;
+    const Engine::Rect box = WidgetNamed("Bag/Details").FindComponent<Engine::RectTransform>()->WorldRect();
+    const Engine::Rect area{box.x + 8, box.y + 8, box.width - 16, box.height - 16};
+    PutPlateAt(monster, area.Center());
+    const UICharacterEntity* plate = ShownPlateOf(monster);
+    ASSERT_TRUE(plate && ScreenBoxOf(*plate).Overlaps(area));
+    SavePicture(usesTouch ? "second_look_behind_details_touch" : "second_look_behind_details");
+    const Engine::Picture shown = *Engine::Drawing::Capture();
+    plate->GetNode().FindComponent<Engine::Canvas>()->SetEnabled(false);
+    const Engine::Picture hidden = *Engine::Drawing::Capture();
+    EXPECT_LT(LargestChange(shown, hidden, ScreenBoxOf(*plate).Intersection(area)), 3);
+}
+
+// The panels that a player reads lie over the world and the plates in it: a plate behind an item's details cannot be
+// seen through its words nor through the empty place above its buttons, on a phone and with a mouse.
+TEST(SecondLook, AnItemsDetailsHideThePlateBehindThemOnAPhone) {
+    ExpectAnItemsDetailsToHideThePlateBehindThem(true);
+}
+
+TEST(SecondLook, AnItemsDetailsHideThePlateBehindThemWithAMouse) {
+    ExpectAnItemsDetailsToHideThePlateBehindThem(false);
+}
+
 } // namespace
 } // namespace Fenwyr

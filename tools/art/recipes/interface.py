@@ -95,7 +95,7 @@ def sliced_pictures():
         "panel": frame(DEEP, p.INK, [(ABYSS, 1), (OLD_BRASS, 2), (ABYSS, 1)], radius=9),
         "title_bar": frame(p.mix(p.LEATHER, p.WOOD, 0.3), p.darker(p.LEATHER, 0.45), [(ABYSS, 1)], 6, gloss=0.2),
         "hud_panel": frame(p.INK, ABYSS, [(p.darker(OLD_BRASS, 0.35), 1)], radius=7),
-        "tooltip": frame(p.INK * 0.85, ABYSS, [(ABYSS, 1), (OLD_BRASS, 1)], radius=6, alpha=0.97),
+        "tooltip": frame(p.INK * 0.85, ABYSS, [(ABYSS, 1), (OLD_BRASS, 1)], radius=6),
         "well": frame(ABYSS, p.INK * 0.8, [(p.darker(HAIRLINE, 0.3), 1)]),
         "cell": frame(ABYSS, DEEP, [(ABYSS, 1), (HAIRLINE, 1)]),
         "row": frame(p.mix(p.INK, p.NAVY, 0.62), p.mix(p.INK, p.NAVY, 0.42), [(HAIRLINE, 1)]),

@@ -84,18 +84,22 @@ std::optional<Engine::Rect> RectOnCanvas(Engine::Node& node, const Engine::Canva
     return rect.RootCanvas() == &canvas ? std::optional(rect.WorldRect()) : std::nullopt;
 }
 
-/// The controls kept clear of windows, on the canvas, but those that hold the window or lie within it; or only those of
-/// them that are windows themselves.
+/// The controls kept clear of windows, on the canvas, but those that lie within the window or that hold it and lie
+/// under it; or only those of them that are windows themselves. A window that stands beside the control that holds it,
+/// as the hotbar's assign window stands above the bar, keeps clear of that control too.
 std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engine::Canvas& canvas,
                                               bool windowsOnly = false) {
     std::vector<Engine::Rect> controls;
+    const auto* ownRect = window.GetNode().FindComponent<Engine::RectTransform>();
+    const Engine::Rect own = ownRect ? ownRect->WorldRect() : Engine::Rect();
     for (UIKeptClearOfWindows* control : Engine::Scenes::FindAll<UIKeptClearOfWindows>()) {
         Engine::Node& node = control->GetNode();
-        if (!control->IsActiveAndEnabled() || window.GetNode().IsChildOf(node) || node.IsChildOf(window.GetNode()) ||
+        if (!control->IsActiveAndEnabled() || node.IsChildOf(window.GetNode()) ||
             (windowsOnly && !node.FindComponent<UIWindow>())) {
             continue;
         }
-        if (const std::optional<Engine::Rect> rect = RectOnCanvas(node, canvas)) {
+        const std::optional<Engine::Rect> rect = RectOnCanvas(node, canvas);
+        if (rect && !(window.GetNode().IsChildOf(node) && rect->Overlaps(own))) {
             controls.push_back(*rect);
         }
     }
@@ -245,7 +249,10 @@ bool UIWindow::IsFloating() const {
 bool UIWindow::IsOnShade() const {
     const Engine::Node* parent = GetNode().Parent();
     const auto* shade = parent && !IsOnWindow() ? parent->FindComponent<Engine::Image>() : nullptr;
-    return shade && shade->isPointerTarget;
+    // A control that a window stands beside, such as the hotbar whose assign window opens above it, is no shade.
+    const auto* under = shade ? parent->FindComponent<Engine::RectTransform>() : nullptr;
+    const auto* own = GetNode().FindComponent<Engine::RectTransform>();
+    return shade && shade->isPointerTarget && under && own && under->WorldRect().Overlaps(own->WorldRect());
 }
 
 bool UIWindow::IsOnWindow() const {
@@ -545,6 +552,13 @@ void UIWindow::KeepTitleInPlace() {
     if (!before) {
         KeepOnScreen();
         _titleHold.height = rect.Size().y;
+        // Grown by that content over what it keeps clear of, such as a reward's details that fill in a frame late, it
+        // moves out of the way as it would have on opening, and goes back to where it stood before the next time.
+        if (!IsOnShade()) {
+            const std::optional<Vector2> own = _ownPosition;
+            KeepClear();
+            _ownPosition = own ? own : _ownPosition;
+        }
         return;
     }
     // It hangs from where its title stood before its height changed about its pivot in this frame, or before what it

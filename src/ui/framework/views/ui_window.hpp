@@ -72,7 +72,8 @@ private:
     void LateUpdate() override;
     bool IsFloating() const;
     /// A window on a shade is the only thing within reach, so it has nothing to keep clear of. A panel that hangs on a
-    /// window, such as an item's details, is not on a shade.
+    /// window, such as an item's details, is not on a shade, nor is a window that stands beside the control that holds
+    /// it, such as the hotbar's assign window.
     bool IsOnShade() const;
     bool IsOnWindow() const;
     /// Off the close buttons of other windows and the controls kept clear of windows. Gives whether it stepped aside
