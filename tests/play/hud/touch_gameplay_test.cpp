@@ -931,9 +931,7 @@ void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
         PassTime(0.5f);
         UICharacterQuests& journal = *WidgetNamed("Quests").FindComponent<UICharacterQuests>();
         UICharacterQuest& view = *journal.uiDialog;
-        std::optional<JournalButtons> first;
-        for (const char* quest : {"Thrice Hammered", "The Thirsty Three"}) {
-            SCOPED_TRACE(quest);
+        const auto choose = [&](const char* quest) {
             const int id = IdOf(quest);
             for (UICharacterQuest* row : journal.FindAllInChildren<UICharacterQuest>()) {
                 if (row != &view && row->GetNode().IsActive() && row->Data().dataId == id) {
@@ -943,6 +941,11 @@ void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
             }
             WaitUntil([&] { return view.IsVisible() && view.Data().dataId == id; }, 3);
             PassTime(0.5f);
+        };
+        std::optional<JournalButtons> first;
+        for (const char* quest : {"Thrice Hammered", "The Thirsty Three"}) {
+            SCOPED_TRACE(quest);
+            choose(quest);
             first = first.value_or(JournalButtons::Now());
             EXPECT_EQ(JournalButtons::Now(), *first) << "on choosing the quest";
             int rewards = 0;
@@ -963,6 +966,8 @@ void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
             EXPECT_GT(rewards, 0);
         }
         SavePicture(fmt::format("journal_reward_{}_{}", usesTouch ? "touch" : "desk", shape.language));
+        choose("The Dame's Due");
+        EXPECT_EQ(JournalButtons::Now(), *first) << "on choosing The Dame's Due";
         const auto& line = *hero.FindInChildren<Engine::LineRenderer>();
         press(first->way.Center());
         PassTime(1);
