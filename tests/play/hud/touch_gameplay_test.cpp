@@ -949,8 +949,8 @@ void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
             first = first.value_or(JournalButtons::Now());
             EXPECT_EQ(JournalButtons::Now(), *first) << "on choosing the quest";
             int rewards = 0;
-            for (const NodeRef& grid : {view.uiRewardItemContainer, view.uiSelectableRewardItemContainer,
-                                        view.uiRandomRewardItemContainer}) {
+            for (const NodeRef& grid :
+                 {view.uiRewardItemContainer, view.uiSelectableRewardItemContainer, view.uiRandomRewardItemContainer}) {
                 for (Engine::Node* cell : grid->Children()) {
                     if (!cell->IsActive()) {
                         continue;
