@@ -4,6 +4,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/markup.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -33,6 +34,8 @@
 #include "ui/items/shop/ui_bulk_sell_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 #include "ui/items/workshop/ui_dismantle_item.hpp"
+#include "ui/story/ui_character_quest.hpp"
+#include "ui/story/ui_character_quests.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <fmt/format.h>
@@ -923,6 +926,112 @@ TEST(TouchGameplay, TheQuestJournalFirstOpensAtOnePlaceWhicheverQuestItShows) {
     const Engine::Rect shortPage = firstOpening("Thrice Hammered");
     const Engine::Rect tallPage = firstOpening("The Thirsty Three");
     EXPECT_EQ(shortPage, tallPage) << "the close button opened " << tallPage.y - shortPage.y << " px apart";
+}
+
+/// Where the journal's buttons stand that a finger or a pointer comes back to.
+struct JournalButtons {
+    Engine::Rect way;
+    Engine::Rect track;
+    Engine::Rect close;
+
+    bool operator==(const JournalButtons&) const = default;
+
+    static JournalButtons Now() {
+        return {ScreenRectOf("Quests/QuestDetails/Actions/Way"), ScreenRectOf("Quests/QuestDetails/Actions/Track"),
+                ScreenRectOf(CloseOf("Quests"))};
+    }
+};
+
+void PrintTo(const JournalButtons& buttons, std::ostream* stream) {
+    *stream << "Show the way at " << buttons.way.y << ", Track at " << buttons.track.y << ", close at "
+            << buttons.close.y;
+}
+
+/// With seven quests in the journal, a short quest and the longest are chosen and each of their rewards looked at, by
+/// taps or by clicks at 5 frames a second, in English at 1280 × 720 and in Turkish at 1024 × 768. "Show the way",
+/// "Track" and the close button stand where they stood throughout, and a tap where "Show the way" stood, with a
+/// reward's details open, shows the way.
+void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    struct Shape {
+        int width;
+        int height;
+        const char* language;
+    };
+    const auto press = [usesTouch](Spot spot) { usesTouch ? QuickTap(spot) : ClickOnArrival(spot); };
+    const auto reveal = [usesTouch](Engine::Node& widget) { usesTouch ? SlideTo(widget) : ScrollTo(widget); };
+    for (const Shape& shape : {Shape{1280, 720, "ENG"}, Shape{1024, 768, "TR"}}) {
+        SCOPED_TRACE(fmt::format("at {}x{} in {}", shape.width, shape.height, shape.language));
+        Engine::Screen::SetResolution(shape.width, shape.height, Engine::FullScreenMode::Windowed);
+        LanguageManager::ChangeLanguage(shape.language);
+        hero.Quests().Clear();
+        for (const char* quest : {"Supper Hops", "A Trick of the Trade", "Iron in the Mud", "Thrice Hammered",
+                                  "Salt Run", "The Thirsty Three", "The Dame's Due"}) {
+            hero.Quests().Add(CharacterQuest::Create(IdOf(quest), 0));
+        }
+        PassTime(0.5f);
+        const SlowFrames slow(5);
+        usesTouch ? FromTheMenu("OpenQuests") : PressKey(Engine::KeyCode::J);
+        WaitUntil([] { return Open("Quests"); }, 3);
+        PassTime(0.5f);
+        UICharacterQuests& journal = *WidgetNamed("Quests").FindComponent<UICharacterQuests>();
+        UICharacterQuest& view = *journal.uiDialog;
+        const auto choose = [&](const char* quest) {
+            const int id = IdOf(quest);
+            for (UICharacterQuest* row : journal.FindAllInChildren<UICharacterQuest>()) {
+                if (row != &view && row->GetNode().IsActive() && row->Data().dataId == id) {
+                    reveal(row->GetNode());
+                    press(row->GetNode());
+                }
+            }
+            WaitUntil([&] { return view.IsVisible() && view.Data().dataId == id; }, 3);
+            PassTime(0.5f);
+        };
+        std::optional<JournalButtons> first;
+        for (const char* quest : {"Thrice Hammered", "The Thirsty Three"}) {
+            SCOPED_TRACE(quest);
+            choose(quest);
+            first = first.value_or(JournalButtons::Now());
+            EXPECT_EQ(JournalButtons::Now(), *first) << "on choosing the quest";
+            int rewards = 0;
+            for (const NodeRef& grid :
+                 {view.uiRewardItemContainer, view.uiSelectableRewardItemContainer, view.uiRandomRewardItemContainer}) {
+                for (Engine::Node* cell : grid->Children()) {
+                    if (!cell->IsActive()) {
+                        continue;
+                    }
+                    reveal(*cell);
+                    press(*cell);
+                    PassTime(0.5f);
+                    ++rewards;
+                    EXPECT_TRUE(view.uiRewardItemDialog->IsVisible()) << "no details for reward " << rewards;
+                    EXPECT_EQ(JournalButtons::Now(), *first) << "with reward " << rewards << "'s details";
+                }
+            }
+            EXPECT_GT(rewards, 0);
+        }
+        SavePicture(fmt::format("journal_reward_{}_{}", usesTouch ? "touch" : "desk", shape.language));
+        choose("The Dame's Due");
+        EXPECT_EQ(JournalButtons::Now(), *first) << "on choosing The Dame's Due";
+        const auto& line = *hero.FindInChildren<Engine::LineRenderer>();
+        press(first->way.Center());
+        PassTime(1);
+        EXPECT_FALSE(Open("Quests")) << "the tap where Show the way stood did not show it";
+        EXPECT_GE(line.points.size(), 2u);
+        if (Open("Quests")) {
+            press(CloseOf("Quests"));
+            PassTime(0.5f);
+        }
+        UIWindow::ForgetWhereWindowsOpened();
+    }
+}
+
+TEST(TouchGameplay, TheJournalsButtonsStandInOnePlaceWhicheverQuestAndRewardATapChooses) {
+    ExpectTheJournalsButtonsToStayWhereTheyStood(true);
+}
+
+TEST(TouchGameplay, OnADesktopTheJournalsButtonsStandInOnePlaceWhicheverQuestAndRewardAClickChooses) {
+    ExpectTheJournalsButtonsToStayWhereTheyStood(false);
 }
 
 /// A window that a player opens from the menu or from a bag item's details, and the ways it may first open in a run.
