@@ -613,8 +613,8 @@ TEST(TouchGameplay, TheBagsCloseButtonStaysWhereItWasWhenTheShopCloses) {
 // The bag opens at one place whether the player opens it or a shop opens it for selling, where touch play puts "Sell
 // many" at its foot, so a tap on a slot remembered from the one finds the same slot in the other, by a quick tap or
 // click and by a click on arrival at 5 and at 15 frames a second, at the shapes of a desktop window, an old tablet and
-// a phone. Before, the touch bag that a shop opened stood 12 px higher at the old tablet's shape and 30 px higher at
-// the desktop window's, where its taller foot stepped it up off the touch hotbar.
+// a phone, and the touch hotbar stays in reach beside it. Before, at the shapes of a desktop window and a phone the
+// shop's taller bag stepped up off the touch hotbar, 30 px and 45 px higher, and the bag alone opened there after it.
 void ExpectTheBagAtOnePlaceWhoeverOpensIt(bool usesTouch) {
     Give(EnterTown("Warrior", Options{.usesTouch = usesTouch}), "Driftwood", 1);
     struct Hand {
@@ -633,12 +633,17 @@ void ExpectTheBagAtOnePlaceWhoeverOpensIt(bool usesTouch) {
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
         Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
         PassTime(0.2f);
+        std::optional<Engine::Rect> first;
         for (const Hand& hand : {quick, Hand{"a click on arrival", &ClickOnArrival, 15}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", hand.name, width, height));
             usesTouch ? FromTheMenu("OpenBag") : PressKey(Engine::KeyCode::I);
             WaitUntil([] { return Open("Items/Bag"); }, 2);
             PassTime(0.3f);
             const Engine::Rect alone = ScreenRectOf("Items/Bag/TitleBar");
+            // It opens where it first opened at this shape, whatever a shop's bag did since.
+            EXPECT_EQ(alone, first.value_or(alone)) << "the bag alone opens at " << alone.y
+                                                    << " after a shop opened it, not at " << first.value_or(alone).y;
+            first = alone;
             const Vector2 slot = Spot(BagStackOf("Driftwood")).point;
             close("Items/Bag");
 
@@ -654,7 +659,8 @@ void ExpectTheBagAtOnePlaceWhoeverOpensIt(bool usesTouch) {
             }
             WaitUntil([] { return Open("Shops/BulkSell") || Open("Bag/SellMany"); }, 3);
             PassTime(0.3f);
-            EXPECT_EQ(ScreenRectOf("Items/Bag/TitleBar"), alone) << "the bag's title moved";
+            EXPECT_EQ(ScreenRectOf("Items/Bag/TitleBar"), alone)
+                << "the bag's title moved from " << alone.y << " to " << ScreenRectOf("Items/Bag/TitleBar").y;
             EXPECT_TRUE(ReachablePoint(WidgetNamed(CloseOf("Items/Bag")))) << "the bag's close button is covered";
             if (usesTouch) {
                 for (int slot = 1; slot <= 10; ++slot) {
