@@ -610,39 +610,91 @@ TEST(TouchGameplay, TheBagsCloseButtonStaysWhereItWasWhenTheShopCloses) {
     }
 }
 
-// The bag opens at one place whether the player opens it or a shop opens it for selling, with "Sell many" at its foot,
-// so a tap on a slot remembered from the one finds the same slot in the other, by a quick tap and by a click on
-// arrival at 5 and at 15 frames a second, at the shape of an old tablet. Before, the shop's bag stood 12 px higher.
-TEST(TouchGameplay, TheBagOpensAtOnePlaceWhetherThePlayerOrAShopOpensIt) {
-    Give(EnterTown("Warrior", Options{.usesTouch = true}), "Driftwood", 1);
-    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
-    PassTime(0.2f);
+// The bag opens at one place whether the player opens it or a shop opens it for selling, where touch play puts "Sell
+// many" at its foot, so a tap on a slot remembered from the one finds the same slot in the other, by a quick tap or
+// click and by a click on arrival at 5 and at 15 frames a second, at the shapes of a desktop window, an old tablet and
+// a phone, and the touch hotbar stays in reach beside it. Before, at the shapes of a desktop window and a phone the
+// shop's taller bag stepped up off the touch hotbar, 30 px and 45 px higher, and the bag alone opened there after it.
+void ExpectTheBagAtOnePlaceWhoeverOpensIt(bool usesTouch) {
+    Give(EnterTown("Warrior", Options{.usesTouch = usesTouch}), "Driftwood", 1);
     struct Hand {
         const char* name;
         void (*tap)(Spot);
         float framesPerSecond;
     };
-    for (const Hand& hand : {Hand{"a quick tap", &QuickTap, 5}, Hand{"a click on arrival", &ClickOnArrival, 15}}) {
-        SCOPED_TRACE(hand.name);
-        FromTheMenu("OpenBag");
-        WaitUntil([] { return Open("Items/Bag"); }, 2);
-        PassTime(0.3f);
-        const Engine::Rect alone = ScreenRectOf("Items/Bag/TitleBar");
-        const Vector2 slot = Spot(BagStackOf("Driftwood")).point;
-        Tap(CloseOf("Items/Bag"));
-        PassTime(0.3f);
+    const Hand quick = usesTouch ? Hand{"a quick tap", &QuickTap, 5} : Hand{"a quick click", &QuickClick, 5};
+    const auto close = [&](const char* window) {
+        if (Open(window)) {
+            usesTouch ? Tap(CloseOf(window)) : Click(CloseOf(window));
+            PassTime(0.3f);
+        }
+        EXPECT_FALSE(Open(window)) << window;
+    };
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        PassTime(0.2f);
+        std::optional<Engine::Rect> first;
+        for (const Hand& hand : {quick, Hand{"a click on arrival", &ClickOnArrival, 15}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", hand.name, width, height));
+            usesTouch ? FromTheMenu("OpenBag") : PressKey(Engine::KeyCode::I);
+            WaitUntil([] { return Open("Items/Bag"); }, 2);
+            PassTime(0.3f);
+            const Engine::Rect alone = ScreenRectOf("Items/Bag/TitleBar");
+            // It opens where it first opened at this shape, whatever a shop's bag did since.
+            EXPECT_EQ(alone, first.value_or(alone)) << "the bag alone opens at " << alone.y
+                                                    << " after a shop opened it, not at " << first.value_or(alone).y;
+            first = alone;
+            const Vector2 slot = Spot(BagStackOf("Driftwood")).point;
+            close("Items/Bag");
 
-        Talk("Chandler Pimsa", "Show me your goods.");
-        WaitUntil([] { return Open("Bag/SellMany"); }, 3);
-        PassTime(0.3f);
-        EXPECT_EQ(ScreenRectOf("Items/Bag/TitleBar"), alone) << "the bag's title moved";
-        const SlowFrames slow(hand.framesPerSecond);
-        EXPECT_EQ(Spot(BagStackOf("Driftwood")).point, slot);
-        hand.tap(slot);
-        PassTime(0.5f);
-        EXPECT_TRUE(Open("Items/Bag/Details") && ShowsText("Driftwood")) << "the tap where Driftwood stood missed it";
-        CloseWithTaps({"Items/Bag", "Shops/BulkSell", "Talk/NpcDialog"});
+            if (usesTouch) {
+                Talk("Chandler Pimsa", "Show me your goods.");
+            } else {
+                StandBy(NpcNamed("Chandler Pimsa"));
+                PassTime(0.3f);
+                PressKey(Engine::KeyCode::E);
+                WaitUntil([] { return Open("Talk/NpcDialog"); }, 2);
+                PassTime(0.3f);
+                Click("Show me your goods.");
+            }
+            WaitUntil([] { return Open("Shops/BulkSell") || Open("Bag/SellMany"); }, 3);
+            PassTime(0.3f);
+            EXPECT_EQ(ScreenRectOf("Items/Bag/TitleBar"), alone)
+                << "the bag's title moved from " << alone.y << " to " << ScreenRectOf("Items/Bag/TitleBar").y;
+            EXPECT_TRUE(ReachablePoint(WidgetNamed(CloseOf("Items/Bag")))) << "the bag's close button is covered";
+            if (usesTouch) {
+                for (int slot = 1; slot <= 10; ++slot) {
+                    EXPECT_TRUE(ReachablePoint(WidgetNamed(fmt::format("TouchHotkeyBar/Hotkey{}", slot))))
+                        << "slot " << slot << " is covered";
+                }
+            }
+            {
+                const SlowFrames slow(hand.framesPerSecond);
+                EXPECT_EQ(Spot(BagStackOf("Driftwood")).point, slot);
+                hand.tap(slot);
+                PassTime(0.5f);
+            }
+            // Beside the desktop's window for selling many, a click on a stack chooses it for the sale.
+            if (usesTouch) {
+                EXPECT_TRUE(Open("Items/Bag/Details") && ShowsText("Driftwood"))
+                    << "the tap where Driftwood stood missed it";
+            } else {
+                EXPECT_TRUE(BagStackOf("Driftwood").FindComponent<UICharacterItem>()->IsSelected())
+                    << "the click where Driftwood stood missed it";
+            }
+            for (const char* window : {"Items/Bag", "Shops/BulkSell", "Talk/NpcDialog"}) {
+                close(window);
+            }
+        }
     }
+}
+
+TEST(TouchGameplay, TheBagOpensAtOnePlaceWhetherThePlayerOrAShopOpensIt) {
+    ExpectTheBagAtOnePlaceWhoeverOpensIt(true);
+}
+
+TEST(TouchGameplay, OnADesktopTheBagOpensAtOnePlaceWhetherThePlayerOrAShopOpensIt) {
+    ExpectTheBagAtOnePlaceWhoeverOpensIt(false);
 }
 
 // A talk window opens with its title where it stood on the visit before, whatever the length of its first page, so a
