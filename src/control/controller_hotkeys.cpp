@@ -39,8 +39,9 @@ void BasePlayerCharacterController::ClearQueueUsingSkill() {
 }
 
 bool BasePlayerCharacterController::QueuedSkillLandsOnCharacter() const {
-    auto* chosen = dynamic_cast<BaseCharacterEntity*>(SelectedGameEntity());
-    return _queueUsingSkill.skill && chosen && _queueUsingSkill.skill->LandsOnUserInsteadOf(Character(), *chosen);
+    BaseGameEntity* chosen = SelectedGameEntity();
+    return _queueUsingSkill.skill && chosen &&
+           _queueUsingSkill.skill->LandsOnUserInsteadOf(Character(), dynamic_cast<BaseCharacterEntity*>(chosen));
 }
 
 bool BasePlayerCharacterController::SendQueuedSkill(bool isLeftHand) const {

@@ -578,9 +578,9 @@ TEST_F(OnAServer, ATargetedBuffAcceptsOnlyATargetOfItsRuleOrFallsBackToItsUser) 
     }
 }
 
-// A buff for a friend or oneself, used with a foe or a fallen friend chosen, is its user's: the player's controller
-// sends it with no target, which is not refused. A friend chosen takes it, and a buff that may not fall back is not
-// sent so.
+// A buff for a friend or oneself, used with a foe, a fallen friend or an NPC chosen, is its user's: the player's
+// controller sends it with no target, which is not refused. A friend chosen takes it, and a buff that may not fall back
+// is not sent so.
 TEST_F(OnAServer, ABuffForAFriendOrOneselfLandsOnItsUserWhenAFoeIsChosen) {
     using enum Skill::SkillBuffType;
     BasePlayerCharacterEntity& other = SpawnPlayer("other");
@@ -597,7 +597,7 @@ TEST_F(OnAServer, ABuffForAFriendOrOneselfLandsOnItsUserWhenAFoeIsChosen) {
         skill.skillBuffType = row.rule;
         skill.buffToUserIfNoTarget = row.toUserIfNoTarget;
         map->pvpMode = row.mode;
-        EXPECT_EQ(skill.LandsOnUserInsteadOf(*hero, other), row.landsOnUser) << "case " << &row - cases;
+        EXPECT_EQ(skill.LandsOnUserInsteadOf(*hero, &other), row.landsOnUser) << "case " << &row - cases;
         if (row.landsOnUser) {
             EXPECT_TRUE(skill.CanUse(*hero, 1, 1, false, 0, message)) << "case " << &row - cases;
         }
@@ -607,7 +607,9 @@ TEST_F(OnAServer, ABuffForAFriendOrOneselfLandsOnItsUserWhenAFoeIsChosen) {
     skill.buffToUserIfNoTarget = true;
     map->pvpMode = PvpMode::None;
     other.SetCurrentHp(0);
-    EXPECT_TRUE(skill.LandsOnUserInsteadOf(*hero, other));
+    EXPECT_TRUE(skill.LandsOnUserInsteadOf(*hero, &other));
+    // Nor does one chosen who is no character, such as an NPC.
+    EXPECT_TRUE(skill.LandsOnUserInsteadOf(*hero, nullptr));
 }
 
 TEST_F(OnAServer, AnAimBeyondTheCastDistanceIsPulledBack) {

@@ -137,8 +137,8 @@ bool PlayerCharacterController::AimSupportSkill(bool locksTarget) {
         RequestUsePendingSkill();
         return false;
     }
-    // A heal for a friend or oneself, with a foe chosen, is the character's own: cast where it stands, the foe still
-    // chosen, rather than walked towards the foe and refused there.
+    // A heal for a friend or oneself, with a foe or an NPC chosen, is the character's own: cast where it stands, the
+    // one chosen still chosen, rather than walked towards a foe and refused there, or dropped for an NPC.
     if (!SelectedGameEntity() || QueuedSkillLandsOnCharacter()) {
         return true;
     }

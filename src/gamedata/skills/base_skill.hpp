@@ -149,9 +149,9 @@ public:
     virtual bool IsAttack() const { return false; }
     virtual bool RequiredTarget() const { return false; }
     /// Whether a use with this character chosen lands on the user instead, as a buff for a friend or oneself does when
-    /// the one chosen is no friend or has fallen: such a use is sent with no target, so that it is not refused for the
-    /// one chosen, nor spent on one who cannot take it.
-    virtual bool LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity& chosen) const { return false; }
+    /// the one chosen is no friend, has fallen or is no character at all (null: an NPC, say): such a use is sent with
+    /// no target, so that it is not refused for the one chosen, nor spent on one who cannot take it.
+    virtual bool LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity* chosen) const { return false; }
     virtual HarvestType GetHarvestType() const { return HarvestType::None; }
     virtual IncrementalMinMaxFloat HarvestDamageAmount() const { return {}; }
     virtual std::span<GameEffect* const> DamageHitEffects() const { return {}; }

@@ -51,7 +51,7 @@ public:
     SkillType GetSkillType() const override { return skillType; }
     bool IsAttack() const override { return skillAttackType != SkillAttackType::None; }
     bool RequiredTarget() const override;
-    bool LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity& chosen) const override;
+    bool LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity* chosen) const override;
     const Buff* TryGetBuff() const override;
     const SkillSummon* TryGetSummon() const override;
     const SkillMount* TryGetMount() const override;

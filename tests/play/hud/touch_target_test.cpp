@@ -1,4 +1,5 @@
 #include "control/base_player_character_controller.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -7,6 +8,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -272,6 +274,37 @@ TEST(TouchTarget, AHealTappedWithAFoeChosenHealsTheShaman) {
     }
 }
 
+// A hurt Shaman talks with Anchorsmith Borrun by a tap on him, closes the talk and taps Sweetwater on the bar: the
+// smith, still chosen, is no one to heal, so it heals her, at 5 and at 15 frames a second.
+TEST(TouchTarget, AHealTappedAfterATalkHealsTheShaman) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Shaman", Options{.usesTouch = true});
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    const NpcEntity& smith = NpcNamed("Anchorsmith Borrun");
+    const Vector3 before = smith.Position() + smith.GetNode().Forward() * 4.0f;
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(before, Math::LookRotation(-smith.GetNode().Forward()), false);
+        PassTime(1);
+        SlowFrames slow(framesPerSecond);
+        QuickTap(OnScreen(smith));
+        ASSERT_TRUE(HoldsWithin(IsTalking, 10));
+        QuickTap("NpcDialog/Close");
+        PassTime(0.5f);
+        ASSERT_FALSE(IsTalking());
+        WaitUntil([] { return !ShowsText("Skill is cooling down"); }, 10);
+        hero.SetCurrentHp(hero.MaxHp() / 3);
+        const int hp = hero.CurrentHp();
+        ASSERT_EQ(Controller().SelectedGameEntity(), &smith) << Named(Controller().SelectedGameEntity());
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        // Sweetwater mends 90 at its first level; the Shaman's own recovery, a few a second.
+        EXPECT_TRUE(HoldsWithin([&] { return hero.CurrentHp() >= hp + 60; }, 4))
+            << hero.CurrentHp() << " of " << hero.MaxHp();
+        hero.SetCurrentHp(hero.MaxHp());
+        PassTime(6);
+    }
+}
 // A Warrior on the open shore taps Target with no foe within his reach: a Cockle Hopper stands 17 m behind him and a
 // Wrack Snipper 13.5 m before him. The tap chooses nothing and names the Snipper, the nearer, with its distance; not
 // the Hopper behind, at 5 and at 15 frames a second.

@@ -68,8 +68,9 @@ bool Skill::RequiredTarget() const {
            skillBuffType == SkillBuffType::BuffToEnemy || skillBuffType == SkillBuffType::BuffToPartyMember;
 }
 
-bool Skill::LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity& chosen) const {
-    return RequiredTarget() && AcceptsTarget(user, nullptr) && (chosen.IsDead() || !AcceptsTarget(user, &chosen));
+bool Skill::LandsOnUserInsteadOf(BaseCharacterEntity& user, BaseCharacterEntity* chosen) const {
+    return RequiredTarget() && AcceptsTarget(user, nullptr) &&
+           (!chosen || chosen->IsDead() || !AcceptsTarget(user, chosen));
 }
 
 const Buff* Skill::TryGetBuff() const {
