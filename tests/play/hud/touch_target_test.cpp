@@ -156,51 +156,57 @@ const BaseMonsterCharacterEntity* NearestFoe(const BasePlayerCharacterEntity& he
     return nearest;
 }
 
-// A Warrior fells a Cockle Hopper with a tap on Attack, with another Hopper beside him and a third further off. The
-// next tap on Attack chooses and strikes the one beside him, at 5 and at 15 frames a second, never the far one.
-TEST(TouchTarget, AttackTappedAfterAKillTakesTheFoeBesideAndNotAFarOne) {
-    BasePlayerCharacterEntity& hero = WarriorOnTheShoals(kOpenShore);
-    for (const float framesPerSecond : {5.0f, 15.0f}) {
-        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
-        hero.Teleport(kOpenShore, Math::kIdentity, false);
-        hero.SetCurrentHp(hero.MaxHp());
-        PassTime(0.5f);
-        const Vector3 here = hero.Position();
-        auto& felled =
-            Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(0, 0, 1.8f));
-        auto& beside =
-            Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(1.8f, 0, 0));
-        auto& far = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(-7, 0, -7));
-        PassTime(0.3f);
-        felled.SetCurrentHp(1);
+/// A foe felled by taps on Attack, another of its kind beside the player and a third kind further off.
+struct AfterAKill {
+    const char* name;
+    const char* className;
+    int level;
+    const char* kind;
+    Vector3 felledAt;
+    int felledHp;
+    Vector3 besideAt;
+    const char* farKind;
+    const char* farTitle;
+    Vector3 farAt;
+};
 
-        SlowFrames slow(framesPerSecond);
-        for (int tap = 0; tap < 6 && !felled.IsDead(); ++tap) {
-            QuickTap("Actions/Attack");
-            PassTime(0.6f);
-        }
-        ASSERT_TRUE(felled.IsDead());
-        PassTime(0.3f);
-        const BaseMonsterCharacterEntity* nearest = NearestFoe(hero);
-        ASSERT_EQ(nearest, &beside) << Named(nearest);
-        const int hp = beside.CurrentHp();
-        QuickTap("Actions/Attack");
-        PassTime(0.2f);
-        EXPECT_EQ(Controller().SelectedGameEntity(), &beside)
-            << Named(Controller().SelectedGameEntity()) << ", beside " << Named(&beside) << ", far " << Named(&far);
-        WaitUntil([&] { return beside.CurrentHp() < hp || beside.IsDead(); }, 3);
-        for (BaseMonsterCharacterEntity* foe : {&felled, &beside, &far}) {
-            foe->NetworkDestroy();
-        }
-        PassTime(1);
-    }
+void PrintTo(const AfterAKill& row, std::ostream* out) {
+    *out << row.name;
 }
 
-// A Shaman of the 8th level fells a Wrack Snipper with taps on Attack while another Snipper, of the kind that comes
-// to help its own, stands beside her, with a Cockle Hopper 19 m off. The next tap on Attack strikes the Snipper
-// beside her and does not name the far Hopper, at 5 and at 15 frames a second.
-TEST(TouchTarget, AttackTappedAfterASnipperFallsStrikesTheSnipperBeside) {
-    RaiseTo(EnterTown("Shaman", Options{.usesTouch = true}), 8);
+const AfterAKill kAfterAKill[] = {
+    // A Warrior among Hoppers, the far one 10 m off.
+    {"AWarriorAmongHoppers",
+     "Warrior",
+     17,
+     "templates/monsters/cockle_hopper",
+     {0, 0, 1.8f},
+     1,
+     {1.8f, 0, 0},
+     "templates/monsters/cockle_hopper",
+     "Cockle Hopper",
+     {-7, 0, -7}},
+    // A Shaman of the 8th level among Wrack Snippers, of the kind that comes to help its own, with a Cockle Hopper
+    // 19 m off.
+    {"AShamanAmongSnippers",
+     "Shaman",
+     8,
+     "templates/monsters/wrack_snipper",
+     {0, 0, 1.5f},
+     40,
+     {2.5f, 0, 0},
+     "templates/monsters/cockle_hopper",
+     "Cockle Hopper",
+     {-13, 0, -14}},
+};
+
+class AttackAfterAKill : public testing::TestWithParam<AfterAKill> {};
+
+// A player fells a foe with taps on Attack, with another of its kind beside and a foe further off. The next tap on
+// Attack chooses and strikes the one beside, at 5 and at 15 frames a second, and neither chooses nor names the far one.
+TEST_P(AttackAfterAKill, TakesTheFoeBesideAndNotAFarOne) {
+    const AfterAKill& row = GetParam();
+    RaiseTo(EnterTown(row.className, Options{.usesTouch = true}), row.level);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
     PassTime(2);
     for (const float framesPerSecond : {5.0f, 15.0f}) {
@@ -209,13 +215,11 @@ TEST(TouchTarget, AttackTappedAfterASnipperFallsStrikesTheSnipperBeside) {
         hero.SetCurrentHp(hero.MaxHp());
         PassTime(0.5f);
         const Vector3 here = hero.Position();
-        auto& felled =
-            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(0, 0, 1.5f));
-        auto& beside =
-            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", here + Vector3(2.5f, 0, 0));
-        auto& far = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", here + Vector3(-13, 0, -14));
+        auto& felled = Spawn<BaseMonsterCharacterEntity>(row.kind, here + row.felledAt);
+        auto& beside = Spawn<BaseMonsterCharacterEntity>(row.kind, here + row.besideAt);
+        auto& far = Spawn<BaseMonsterCharacterEntity>(row.farKind, here + row.farAt);
         PassTime(0.3f);
-        felled.SetCurrentHp(40);
+        felled.SetCurrentHp(row.felledHp);
 
         SlowFrames slow(framesPerSecond);
         for (int tap = 0; tap < 60 && !felled.IsDead(); ++tap) {
@@ -226,10 +230,12 @@ TEST(TouchTarget, AttackTappedAfterASnipperFallsStrikesTheSnipperBeside) {
         ASSERT_TRUE(felled.IsDead());
         PassTime(0.3f);
         ASSERT_FALSE(beside.IsDead());
+        const BaseMonsterCharacterEntity* nearest = NearestFoe(hero);
+        ASSERT_EQ(nearest, &beside) << Named(nearest);
         const int hp = beside.CurrentHp();
         QuickTap("Actions/Attack");
         PassTime(0.2f);
-        EXPECT_FALSE(ShowsText("Cockle Hopper is"));
+        EXPECT_FALSE(ShowsText(fmt::format("{} is", row.farTitle)));
         EXPECT_EQ(Controller().SelectedGameEntity(), &beside)
             << Named(Controller().SelectedGameEntity()) << ", beside " << Named(&beside) << ", far " << Named(&far);
         WaitUntil([&] { return beside.CurrentHp() < hp || beside.IsDead(); }, 3);
@@ -239,6 +245,9 @@ TEST(TouchTarget, AttackTappedAfterASnipperFallsStrikesTheSnipperBeside) {
         PassTime(1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TouchTarget, AttackAfterAKill, testing::ValuesIn(kAfterAKill),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A hurt Shaman who has chosen a Dab Waddler taps Sweetwater, which heals a friend or herself, on the bar: with no
 // friend chosen it heals her, where she stands and with the Dab still chosen, at 5 and at 15 frames a second.

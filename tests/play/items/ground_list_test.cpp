@@ -334,7 +334,8 @@ TEST_P(GroundRows, ARowTakenByItselfLeavesItsPlaceAndTheNextStaysUnderTheFinger)
     const Vector2 tea = placeOf("Tailwind Tea");
     const Vector2 iron = placeOf("Bilge Iron");
     const Vector2 fish = placeOf("Raw Fish");
-    ASSERT_LT(placeOf("Driftwood").x, tea.x);
+    const Vector2 driftwood = placeOf("Driftwood");
+    ASSERT_LT(driftwood.x, tea.x);
 
     Press(*ListedCell("Driftwood"));
     PassTime(0.4f);
@@ -354,7 +355,7 @@ TEST_P(GroundRows, ARowTakenByItselfLeavesItsPlaceAndTheNextStaysUnderTheFinger)
     DropBeside(hero, "Kelp Broth", 1.5f, {hero.Id()});
     WaitUntil(ShowsTheGround, 3);
     PassTime(0.4f);
-    EXPECT_NE(placeOf("Tailwind Tea"), tea);
+    EXPECT_EQ(placeOf("Tailwind Tea"), driftwood) << "the list did not close up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, GroundRows,
