@@ -20,16 +20,6 @@ namespace {
 
 using namespace Testing;
 
-/// In the guest's process: the ground list's cell that shows the item, if any.
-Engine::Node* ListedCell(std::string_view item) {
-    for (UICharacterItem* cell : WidgetNamed("PickUp/Grid").FindAllInChildren<UICharacterItem>()) {
-        if (cell->GetNode().IsActive() && cell->GetCharacterItem().dataId == IdOf(item)) {
-            return &cell->GetNode();
-        }
-    }
-    return nullptr;
-}
-
 /// In the guest's process: "LANGUAGE RATE", as the peer passes it along.
 float RateOf(const std::string& languageAndRate) {
     return std::stof(languageAndRate.substr(languageAndRate.find(' ') + 1));

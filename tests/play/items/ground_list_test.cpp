@@ -65,16 +65,6 @@ bool ANoticeTakesThePointer() {
     return false;
 }
 
-/// The list's cell that shows the item, if any.
-Engine::Node* ListedCell(std::string_view item) {
-    for (UICharacterItem* cell : WidgetNamed("PickUp/Grid").FindAllInChildren<UICharacterItem>()) {
-        if (cell->GetNode().IsActive() && cell->GetCharacterItem().dataId == IdOf(item)) {
-            return &cell->GetNode();
-        }
-    }
-    return nullptr;
-}
-
 /// Fells a Cockle Hopper before the player by taps, each of its drops falling when its chance is above the roll, and
 /// waits for the list of what lies on the ground.
 void FellAHopperBeside(const BasePlayerCharacterEntity& hero, double roll) {

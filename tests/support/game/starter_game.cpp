@@ -200,6 +200,15 @@ NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry) {
     return entity;
 }
 
+Engine::Node* ListedCell(std::string_view item) {
+    for (UICharacterItem* cell : WidgetNamed("PickUp/Grid").FindAllInChildren<UICharacterItem>()) {
+        if (cell->GetNode().IsActive() && cell->GetCharacterItem().dataId == IdOf(item)) {
+            return &cell->GetNode();
+        }
+    }
+    return nullptr;
+}
+
 Engine::Node& BagCellOf(std::string_view item, std::optional<int> level) {
     UICharacterItemSelectionManager& manager =
         WidgetNamed("Bag").FindComponent<UINonEquipItems>()->CacheSelectionManager();

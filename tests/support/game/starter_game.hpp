@@ -77,6 +77,9 @@ NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry);
 /// The open bag's cell that shows the first stack of an item, by its key, of any level or of the one given; throws when
 /// the bag shows none.
 Engine::Node& BagCellOf(std::string_view item, std::optional<int> level = {});
+/// The cell of the list of what lies on the ground that shows a stack of this item, by its key; none when it shows
+/// none.
+Engine::Node* ListedCell(std::string_view item);
 
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
 /// waits for the storage window.
