@@ -1058,6 +1058,12 @@ void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
                     ++rewards;
                     EXPECT_TRUE(view.uiRewardItemDialog->IsVisible()) << "no details for reward " << rewards;
                     EXPECT_EQ(JournalButtons::Now(), *first) << "with reward " << rewards << "'s details";
+                    for (const std::string& button :
+                         {std::string("Quests/QuestDetails/Actions/Way"),
+                          std::string("Quests/QuestDetails/Actions/Track"), CloseOf("Quests")}) {
+                        EXPECT_TRUE(ReachablePoint(WidgetNamed(button)))
+                            << "reward " << rewards << "'s details cover " << button;
+                    }
                 }
             }
             EXPECT_GT(rewards, 0);
@@ -1065,6 +1071,11 @@ void ExpectTheJournalsButtonsToStayWhereTheyStood(bool usesTouch) {
         SavePicture(fmt::format("journal_reward_{}_{}", usesTouch ? "touch" : "desk", shape.language));
         choose("The Dame's Due");
         EXPECT_EQ(JournalButtons::Now(), *first) << "on choosing The Dame's Due";
+        Engine::Node& reward = view.uiRewardItemContainer->Child(0);
+        reveal(reward);
+        press(reward);
+        PassTime(0.5f);
+        EXPECT_TRUE(view.uiRewardItemDialog->IsVisible()) << "no details for The Dame's Due's reward";
         const auto& line = *hero.FindInChildren<Engine::LineRenderer>();
         press(first->way.Center());
         PassTime(1);

@@ -613,4 +613,48 @@ TEST(ButtonsInPlace, TheDetailsKeepTheirButtonsInPlaceBesideAShopOrARefineWindow
 }
 
 } // namespace
+// Beside a shop's talk the details give up room at their top to clear its close button, as much as the item shown
+// leaves. A coat chosen after a hat, with the details still open, stands where the coat's own details open there, and
+// not where the room that the hat left puts it, so Equip has one place for the coat beside a shop, the talk's close
+// button stays free and a quick tap where Equip stands puts the coat on.
+void EquipStandsWhereTheItemsOwnDetailsPutItBesideAShop(const Hand& hand) {
+    EnterWithTheBagOpen(hand);
+    Give(Me(), "Oilcloth Coat");
+    Give(Me(), "Oilcloth Hat");
+    PassTime(0.3f);
+    hand.quickly(MiddleOf("Items/Bag/TitleBar/Close"));
+    PassTime(0.6f);
+    kBeside[0].open();
+    WaitUntil([] { return FindWidget(kBeside[0].window) != nullptr; }, 5);
+    PassTime(0.5f);
+    if (!FindWidget("Items/Bag")) {
+        OpenTheBag(hand);
+    }
+    if (FindWidget("Shops/BulkSell")) {
+        hand.quickly(MiddleOf("Shops/BulkSell/TitleBar/Close"));
+        PassTime(0.6f);
+    }
+    SlowFrames slow(kFramesPerSecond[0]);
+    const Engine::Rect coat = EquipOf(hand, "Oilcloth Coat", "Oilcloth Coat");
+    hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
+    PassTime(0.6f);
+    ASSERT_FALSE(FindWidget("Bag/Details"));
+    EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+    hand.quickly(ReachableCellOf("Oilcloth Coat", 1));
+    WaitUntil([] { return !ShowsText("Keeps off the drizzle"); }, 2);
+    PassTime(0.6f);
+    ExpectStill("Bag/Details/Buttons/Equip", coat);
+    EXPECT_TRUE(ReachablePoint(WidgetNamed(kBeside[0].reached.front()))) << "the talk's close button is covered";
+    hand.quickly(coat.Center());
+    EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Coat"); }, 3)) << "a tap where Equip stood left the coat off";
+}
+
+TEST(ButtonsInPlace, EquipStandsWhereTheItemsOwnDetailsPutItBesideAShopOnAPhone) {
+    EquipStandsWhereTheItemsOwnDetailsPutItBesideAShop(kFinger);
+}
+
+TEST(ButtonsInPlace, EquipStandsWhereTheItemsOwnDetailsPutItBesideAShopWithAMouse) {
+    EquipStandsWhereTheItemsOwnDetailsPutItBesideAShop(kMouse);
+}
+
 } // namespace Fenwyr

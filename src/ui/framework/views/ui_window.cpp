@@ -561,6 +561,22 @@ void UIWindow::KeepTitleInPlace() {
         }
         return;
     }
+    // Content that changes its height while it has given up room at its top, such as the details of another item chosen
+    // beside a shop's talk, is placed from its own place as it would open with that content: the room it gave up was
+    // measured for what it held before.
+    if (_ownLeastHeight && rect.Size().y != *before) {
+        RegainRoomAtTop(rect);
+        PutPanelsBack();
+        if (const std::optional<Vector2> own = std::exchange(_ownPosition, std::nullopt)) {
+            rect.SetAnchoredPosition(*own);
+        }
+        _titleHold = {};
+        KeepOnScreen();
+        KeepClear();
+        Engine::Canvas::ForceLayout();
+        _titleHold.height = rect.Size().y;
+        return;
+    }
     // It hangs from where its title stood before its height changed about its pivot in this frame, or before what it
     // grew raised it, no taller than the room below that down to the screen's foot: the part of it that scrolls gives
     // the rest. Content that cannot give way keeps its height, and the window rises as far as it must to stay on the
