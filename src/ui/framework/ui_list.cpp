@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string_view>
+#include <unordered_map>
 
 namespace Fenwyr {
 
@@ -171,14 +173,30 @@ void UIList::EndRows(int count) {
     }
 }
 
-const UIList::Placement* UIList::PlacementOf(const GridItem& item) const {
+std::vector<const UIList::Placement*> UIList::PlacementsOf(const std::vector<GridItem>& newList) const {
+    std::vector<const Placement*> placements;
+    placements.reserve(newList.size());
     if (cellsKeptBy == CellsKeptBy::Key) {
-        const auto stood = _places.find(item.first);
-        return stood == _places.end() ? nullptr : &stood->second;
+        for (const GridItem& item : newList) {
+            const auto stood = _places.find(item.first);
+            placements.push_back(stood == _places.end() ? nullptr : &stood->second);
+        }
+        return placements;
     }
-    const std::string& id = item.second.id;
-    const auto stood = std::ranges::find_if(_places, [&](const auto& place) { return place.second.id == id; });
-    return id.empty() || stood == _places.end() ? nullptr : &stood->second;
+    // Stacks of one id, such as two handfuls dropped from one stack, meet their places in the order they stood.
+    std::unordered_map<std::string_view, std::vector<const Placement*>> byId;
+    for (const auto& [key, place] : _places) {
+        if (!place.id.empty()) {
+            byId[place.id].push_back(&place);
+        }
+    }
+    std::unordered_map<std::string_view, std::size_t> met;
+    for (const GridItem& item : newList) {
+        const auto places = byId.find(item.second.id);
+        const std::size_t number = places == byId.end() ? 0 : met[item.second.id]++;
+        placements.push_back(places != byId.end() && number < places->second.size() ? places->second[number] : nullptr);
+    }
+    return placements;
 }
 
 bool UIList::KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth, int gridHeight) const {
@@ -213,10 +231,11 @@ void UIList::GenerateGrid(bool fillEmptySlots, const std::vector<GridItem>& newL
     std::vector<std::optional<int>> cells(newList.size());
     enum class Where : std::uint8_t { KeptCell, FirstRoom };
     using Wanted = bool (*)(const GridItem& item, const Placement* stood);
+    const std::vector<const Placement*> placements = PlacementsOf(newList);
     const auto place = [&](Wanted isWanted, Where where) {
         for (std::size_t number = 0; number < newList.size(); ++number) {
             const GridItem& item = newList[number];
-            const Placement* placement = PlacementOf(item);
+            const Placement* placement = placements[number];
             if (cells[number] || !isWanted(item, placement)) {
                 continue;
             }

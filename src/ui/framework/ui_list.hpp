@@ -113,8 +113,8 @@ private:
     /// Whether the items of the last generation may keep their cells: the grid is the same, and the stacks that are
     /// still there have stayed in their slots, but for a swap (or, kept by stack, some are still there).
     bool KeepsPlacesFor(const std::vector<GridItem>& newList, int gridWidth, int gridHeight) const;
-    /// Where the item stood in the last generation, if it had a cell.
-    const Placement* PlacementOf(const GridItem& item) const;
+    /// Where each item stood in the last generation, or null where it had no cell.
+    std::vector<const Placement*> PlacementsOf(const std::vector<GridItem>& newList) const;
     /// `rows` cells tall, one below the other.
     Engine::Node& TakeCell(NodeList& pool, std::size_t number, int column, int row, int rows) const;
 

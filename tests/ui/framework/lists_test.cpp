@@ -327,6 +327,27 @@ TEST_F(Lists, AGridKeepsItsStacksInTheirCellsWhenOneSlotChanges) {
     EXPECT_EQ(layOut({StackOfHeight(3, 0, "tall"), b, c, d}, 3), (Cells{{"tall", 0}, {"b", 1}, {"c", 3}, {"d", 5}}));
 }
 
+// A grid kept by stack, as loot's, leaves the cell of a stack that went empty while the keys close up behind it; two
+// stacks of one id, as two handfuls dropped from one stack are, each keep their own cell, and none takes the empty one.
+TEST_F(Lists, AGridKeptByStackLeavesTheCellOfAStackThatWentEmpty) {
+    auto& list = Get<UIList>("Grid");
+    list.cellsKeptBy = UIList::CellsKeptBy::Stack;
+    const auto layOut = [&](const std::vector<std::string>& ids) {
+        std::vector<UIList::GridItem> items;
+        for (const std::string& id : ids) {
+            items.push_back(StackOfHeight(1, static_cast<int>(items.size()), id));
+        }
+        std::vector<int> cells;
+        list.GenerateInventory(true, items, 2, 3,
+                               [&](int cell, const UIList::GridItem&, Engine::Node&) { cells.push_back(cell); });
+        return cells;
+    };
+    EXPECT_EQ(layOut({"a", "x", "b", "x", "c"}), (std::vector{0, 1, 2, 3, 4}));
+    EXPECT_EQ(layOut({"x", "b", "x", "c"}), (std::vector{1, 2, 3, 4}));
+    EXPECT_EQ(layOut({"x", "x", "c"}), (std::vector{1, 3, 4}));
+    EXPECT_EQ(layOut({"x", "x", "c", "d"}), (std::vector{1, 3, 4, 0})) << "a new stack takes the first room";
+}
+
 // The decorators look at the entry once a frame, and an enabling starts them from the unselected look.
 TEST_F(Lists, DecoratorsGiveTheSelectedLookAFrameLater) {
     Engine::Node& cell = NodeNamed("Cell");

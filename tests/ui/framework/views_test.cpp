@@ -454,6 +454,64 @@ TEST_F(Views, AWindowOpensWithItsTopWhereItOpenedBefore) {
     EXPECT_EQ(reopen(kLines).Max().y, dragged);
 }
 
+// A panel that hangs on a window from its middle with room to spare at its top gives up that room to clear
+// a control that comes over its top in the frame after it opened, and then stands still: its foot and the buttons
+// there stay where they opened, and its top stays below the control.
+TEST_F(Views, APanelThatGivesUpItsTopAFrameLateStandsStillAfter) {
+    Engine::Screen::SetResolution(800, 600, Engine::FullScreenMode::Windowed);
+    Show(R"({"name": "Bag", "template": "screens/common/window",
+             "components": {"RectTransform": {"position": [180, 0]}},
+             "children": [{"name": "Caption", "components": {"Label": {"text": "Bag"}}},
+               {"name": "Details", "template": "screens/common/window",
+                "components": {"RectTransform": {"anchor": "TopLeft", "pivot": [1, 0.5], "position": [-8, -200],
+                                                 "minSize": [0, 400], "ignoreLayout": true}},
+                "children": [{"name": "Words", "components": {"Label": {"text": "Keeps off the drizzle"}}}]}]},
+           {"name": "Bar", "active": false,
+            "components": {"RectTransform": {"anchor": "BottomLeft", "pivot": [0, 0], "size": [60, 40]},
+                           "Image": {}, "UIKeptClearOfWindows": {}}},
+           {"name": "Lower", "active": false,
+            "components": {"RectTransform": {"anchor": "BottomLeft", "pivot": [0, 0], "size": [60, 40]},
+                           "Image": {}, "UIKeptClearOfWindows": {}}})");
+    StepFrames(2);
+    const auto& details = Get<Engine::RectTransform>("Details");
+    const Engine::Rect opened = details.WorldRect();
+    // Over the left of the details' top, within the room that their words leave to spare there.
+    Get<Engine::RectTransform>("Bar").SetAnchoredPosition({opened.x + 10.0f, opened.Max().y - 30.0f});
+    NodeNamed("Details").Deactivate();
+    StepFrames(1);
+    NodeNamed("Details").Activate();
+    StepFrames(1);
+    ASSERT_EQ(details.WorldRect(), opened);
+    NodeNamed("Bar").Activate();
+    StepFrames(1);
+    const Engine::Rect cleared = details.WorldRect();
+    const Engine::Rect bar = Get<Engine::RectTransform>("Bar").WorldRect();
+    EXPECT_EQ(cleared.y, opened.y) << "its foot moved";
+    EXPECT_LT(cleared.Max().y, bar.y) << "it did not give up its top";
+    StepFrames(3);
+    EXPECT_EQ(details.WorldRect(), cleared) << "it moved again after it gave up its top";
+
+    // Opened under the control, and a frame later under another lower down, it gives up more; opened again with
+    // neither there, it has all of its own height back.
+    const auto reopen = [&] {
+        NodeNamed("Details").Deactivate();
+        StepFrames(1);
+        NodeNamed("Details").Activate();
+        StepFrames(1);
+    };
+    Get<Engine::RectTransform>("Lower").SetAnchoredPosition({opened.x + 10.0f, bar.y - 50.0f});
+    reopen();
+    ASSERT_LT(details.WorldRect().Max().y, bar.y);
+    NodeNamed("Lower").Activate();
+    StepFrames(2);
+    EXPECT_LT(details.WorldRect().Max().y, Get<Engine::RectTransform>("Lower").WorldRect().y);
+    NodeNamed("Bar").Deactivate();
+    NodeNamed("Lower").Deactivate();
+    reopen();
+    StepFrames(1);
+    EXPECT_EQ(details.WorldRect(), opened) << "it kept some of the room that it gave up";
+}
+
 // A window drawn larger or smaller than its own units, as the touch bag and its details are, is held to the screen by
 // the height at which it is drawn: a larger one stays on it with its close button, and a smaller one shows all of its
 // words where they fit.

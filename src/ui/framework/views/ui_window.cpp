@@ -366,7 +366,10 @@ bool UIWindow::GiveUpRoomAtTop(const Engine::Canvas& canvas) {
     if (cut <= 0.0f || cut > spare || CoversAny(kept, rest) || CoversAny(kept, atTop)) {
         return false;
     }
-    _ownLeastHeight = least;
+    // Giving up more while open, it still gets back its own height, not what it kept the first time.
+    if (!_ownLeastHeight) {
+        _ownLeastHeight = least;
+    }
     rect.SetMinSize({rect.MinSize().x, least - cut / scale});
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(move->x, move->y - rect.Pivot().y * cut) / parentScale);
     Engine::Canvas::ForceLayout();
@@ -551,7 +554,6 @@ void UIWindow::KeepTitleInPlace() {
     const std::optional<float> before = _titleHold.height;
     if (!before) {
         KeepOnScreen();
-        _titleHold.height = rect.Size().y;
         // Grown by that content over what it keeps clear of, such as a reward's details that fill in a frame late, it
         // moves out of the way as it would have on opening, and goes back to where it stood before the next time.
         if (!IsOnShade()) {
@@ -559,6 +561,8 @@ void UIWindow::KeepTitleInPlace() {
             KeepClear();
             _ownPosition = own ? own : _ownPosition;
         }
+        // Its height as it cleared them, which may have given up room at its top, is the one it hangs from after.
+        _titleHold.height = rect.Size().y;
         return;
     }
     // Content that changes its height while it has given up room at its top, such as the details of another item chosen
