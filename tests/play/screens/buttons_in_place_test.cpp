@@ -523,6 +523,21 @@ const Beside kBeside[] = {
      {"Workshop/Refine/TitleBar/Close", "Workshop/Refine/NoItem"}},
 };
 
+/// Opens the other window and the bag beside it, as a player who wants an item's details does: with the window that
+/// sells many open, a stack tapped is chosen for selling, so that is closed first.
+void OpenBesideTheBag(const Hand& hand, const Beside& beside) {
+    beside.open();
+    WaitUntil([&] { return FindWidget(beside.window) != nullptr; }, 5);
+    PassTime(0.5f);
+    if (!FindWidget("Items/Bag")) {
+        OpenTheBag(hand);
+    }
+    if (FindWidget("Shops/BulkSell")) {
+        hand.quickly(MiddleOf("Shops/BulkSell/TitleBar/Close"));
+        PassTime(0.6f);
+    }
+}
+
 // A hat's details stand where the bag alone puts them while a shop's talk or a refine window that waits for an item
 // is open beside the bag too, at the shapes of a desktop window, an old tablet and a phone, so a quick tap or click
 // where Equip stood puts the hat on and one where Close stood closes the details; what of the other window a finger
@@ -555,18 +570,7 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             hand.quickly(MiddleOf("Items/Bag/TitleBar/Close"));
             PassTime(0.6f);
             ASSERT_FALSE(FindWidget("Items/Bag"));
-            beside.open();
-            WaitUntil([&] { return FindWidget(beside.window) != nullptr; }, 5);
-            PassTime(0.5f);
-            if (!FindWidget("Items/Bag")) {
-                OpenTheBag(hand);
-            }
-            // With the window that sells many open, a stack tapped is chosen for selling, so a player who wants the
-            // details closes that first.
-            if (FindWidget("Shops/BulkSell")) {
-                hand.quickly(MiddleOf("Shops/BulkSell/TitleBar/Close"));
-                PassTime(0.6f);
-            }
+            OpenBesideTheBag(hand, beside);
             // Where the bag that the shop opens stands higher, to leave the touch hotbar free below "Sell many" at its
             // foot, the details hang from its top there.
             const Vector2 bagMoved = Box("Items/Bag/TitleBar/Close").Min() - bag.Min();
@@ -624,16 +628,7 @@ void EquipStandsWhereTheItemsOwnDetailsPutItBesideAShop(const Hand& hand) {
     PassTime(0.3f);
     hand.quickly(MiddleOf("Items/Bag/TitleBar/Close"));
     PassTime(0.6f);
-    kBeside[0].open();
-    WaitUntil([] { return FindWidget(kBeside[0].window) != nullptr; }, 5);
-    PassTime(0.5f);
-    if (!FindWidget("Items/Bag")) {
-        OpenTheBag(hand);
-    }
-    if (FindWidget("Shops/BulkSell")) {
-        hand.quickly(MiddleOf("Shops/BulkSell/TitleBar/Close"));
-        PassTime(0.6f);
-    }
+    OpenBesideTheBag(hand, kBeside[0]);
     SlowFrames slow(kFramesPerSecond[0]);
     const Engine::Rect coat = EquipOf(hand, "Oilcloth Coat", "Oilcloth Coat");
     hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
