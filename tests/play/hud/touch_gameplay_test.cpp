@@ -1115,6 +1115,15 @@ void OpenFromTheBag(const char* item, const char* button) {
     Tap(std::string("Bag/Details/Buttons/") + button);
 }
 
+/// Goes to the map, from the town where play starts, and opens a window from the menu there.
+void FromTheMenuOn(const std::string& map, const char* action) {
+    if (map != "Drykeel") {
+        TravelTo(map);
+        PassTime(1);
+    }
+    FromTheMenu(action);
+}
+
 const std::vector<FirstOpenings> kFirstOpenings{
     {"Quests",
      {"Where Is the Sea?", "Supper Hops", "A Trick of the Trade", "Iron in the Mud", "Thrice Hammered", "Salt Run",
@@ -1127,31 +1136,13 @@ const std::vector<FirstOpenings> kFirstOpenings{
      }},
     {"Skills",
      {"Drykeel", "Wrackweed Shoals"},
-     [](BasePlayerCharacterEntity&, const std::string& map) {
-         if (map != "Drykeel") {
-             TravelTo(map);
-             PassTime(1);
-         }
-         FromTheMenu("OpenSkills");
-     }},
+     [](BasePlayerCharacterEntity&, const std::string& map) { FromTheMenuOn(map, "OpenSkills"); }},
     {"Character",
      {"Drykeel", "Wrackweed Shoals"},
-     [](BasePlayerCharacterEntity&, const std::string& map) {
-         if (map != "Drykeel") {
-             TravelTo(map);
-             PassTime(1);
-         }
-         FromTheMenu("OpenCharacter");
-     }},
+     [](BasePlayerCharacterEntity&, const std::string& map) { FromTheMenuOn(map, "OpenCharacter"); }},
     {"Guides/BigMap",
      {"Drykeel", "Wrackweed Shoals"},
-     [](BasePlayerCharacterEntity&, const std::string& map) {
-         if (map != "Drykeel") {
-             TravelTo(map);
-             PassTime(1);
-         }
-         FromTheMenu("OpenMap");
-     }},
+     [](BasePlayerCharacterEntity&, const std::string& map) { FromTheMenuOn(map, "OpenMap"); }},
     {"Workshop/Sockets",
      {"Deckhand Boathook", "Pilot Cutlass"},
      [](BasePlayerCharacterEntity& hero, const std::string& item) {
