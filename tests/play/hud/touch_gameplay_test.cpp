@@ -870,6 +870,73 @@ TEST(TouchGameplay, APotionOnTheFirstSlotIsDrunkByATapWhileTheRewardIsChosen) {
     EXPECT_TRUE(Open("QuestRewardSelection")) << "the tap went to the window";
 }
 
+// No frame of a hand-in that lets the player choose the reward covers a hotbar slot: neither the talk, while it gives
+// way to the choice, nor the choice as it fills in, as another reward is chosen or as it closes, at 5 and 15 frames a
+// second on a desktop window's, an old tablet's and a phone's shape.
+TEST(TouchGameplay, NoFrameOfTheRewardChoiceCoversAHotbarSlot) {
+    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
+    StartTalk("Harbourmistress Nuvela");
+    Tap("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+    PassTime(0.3f);
+    Tap("Accept");
+    WaitUntil([&] { return IndexOf(hero.Quests(), IdOf("Supper Hops")) >= 0; }, 3);
+    CloseWithTaps({"Talk/NpcDialog"});
+    BasePlayerCharacterEntity& traveller = TravelTo("Wrackweed Shoals");
+    PassTime(1);
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("at {}x{}, {} frames a second", width, height, framesPerSecond));
+            CharacterQuest hunted = CharacterQuest::Create(IdOf("Supper Hops"), 0);
+            hunted.AddKillMonster(IdOf("Cockle Hopper"), 5);
+            traveller.Quests().Set(IndexOf(traveller.Quests(), IdOf("Supper Hops")), hunted);
+            PassTime(0.5f);
+            StartTalk("Mudguide Oshka");
+            PassTime(0.3f);
+            std::vector<Engine::Rect> slots;
+            for (int slot = 1; slot <= 10; ++slot) {
+                slots.push_back(ScreenRectOf(fmt::format("TouchHotkeyBar/Hotkey{}", slot)));
+            }
+            const SlowFrames slow(framesPerSecond);
+            // Every frame for two seconds after each tap, the talk and the choice alike.
+            const auto noSlotCovered = [&](const std::string& after) {
+                for (int frame = 0; frame < static_cast<int>(framesPerSecond * 2); ++frame) {
+                    for (const char* window : {"Talk/NpcDialog", "QuestRewardSelection"}) {
+                        if (!Open(window)) {
+                            continue;
+                        }
+                        const Engine::Rect shown = ScreenRectOf(window);
+                        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+                            EXPECT_FALSE(shown.Overlaps(slots[slot]))
+                                << window << " covers slot " << slot + 1 << " in frame " << frame << " after " << after
+                                << ", its foot " << slots[slot].y + slots[slot].height - shown.y
+                                << " px below the slot's top";
+                        }
+                    }
+                    StepFrames(1);
+                }
+            };
+            QuickTap("Supper Hops");
+            noSlotCovered("the tap on the quest");
+            ASSERT_TRUE(FindText("Complete"));
+            QuickTap("Complete");
+            noSlotCovered("the tap on Complete");
+            ASSERT_TRUE(Open("QuestRewardSelection"));
+            for (Engine::Node* choice : WidgetNamed("QuestRewardSelection/Choices").Children()) {
+                QuickTap(*choice);
+                noSlotCovered("the tap on a reward");
+            }
+            QuickTap("QuestRewardSelection/TitleBar/Close");
+            noSlotCovered("the tap on the choice's close button");
+            EXPECT_FALSE(Open("QuestRewardSelection")) << "the tap on its close button did not close it";
+            if (Open("Talk/NpcDialog")) {
+                CloseWithTaps({"Talk/NpcDialog"});
+            }
+        }
+    }
+}
+
 // A talk window that had to step aside from the hotbar for a tall page opens there again for a short one, so its close
 // button is where the finger saw it: Nuvela's hand-in of the first quest stands beside the bar, and once the next
 // quest is taken her greeting is short; one quick tap at 5 frames a second where the close button was closes it.

@@ -1,6 +1,8 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/screen.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/skills/base_skill.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
@@ -227,6 +229,60 @@ TEST(TouchHotbar, AFingerHeldOnAFullSlotOpensTheAssignWindowWhoseButtonClearsIt)
         WaitUntil([&] { return !Holds(hero, round.slot, "Kelp Broth"); }, 2);
         EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
         EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);
+    }
+}
+
+// The assign window's rows stand where they stood whatever it lists: a player who learnt a second skill taps where a
+// row stood on the opening before, and the tap takes that row, at 5 and 15 frames a second on a desktop window's, an
+// old tablet's and a phone's shape.
+TEST(TouchHotbar, TheAssignWindowsRowsStandWhereTheyStoodOnceASecondSkillIsLearnt) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    const BaseSkill& second = *GameInstance::Skills.ValueOr(IdOf("Capstan Turn"));
+    const std::vector<const char*> rows = {"Keelsplitter", "Kelp Broth", "Empty the slot",
+                                           "HotkeyAssigner/TitleBar/Close"};
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("at {}x{}, {} frames a second", width, height, framesPerSecond));
+            hero.Skills().Set(IndexOfSkill(hero, second.DataId()), CharacterSkill::Create(second, 0));
+            for (int slot = 1; slot <= 10; ++slot) {
+                hero.UnAssignHotkey(fmt::format("Hotkey{}", slot));
+            }
+            WaitUntil(
+                [&] {
+                    return std::ranges::none_of(hero.Hotkeys(),
+                                                [](const CharacterHotkey& hotkey) { return !hotkey.relateId.empty(); });
+                },
+                2);
+            PassTime(0.2f);
+            SlowFrames slow(framesPerSecond);
+            QuickTap("TouchHotkeyBar/Hotkey3");
+            ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+            PassTime(0.5f);
+            std::vector<Engine::Rect> before;
+            for (const char* row : rows) {
+                before.push_back(ScreenRectOf(row));
+            }
+            QuickTap("HotkeyAssigner/TitleBar/Close");
+            PassTime(0.5f);
+            ASSERT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+
+            hero.Skills().Set(IndexOfSkill(hero, second.DataId()), CharacterSkill::Create(second, 1));
+            PassTime(0.5f);
+            QuickTap("TouchHotkeyBar/Hotkey3");
+            ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+            PassTime(0.5f);
+            ASSERT_TRUE(FindText("Capstan Turn")) << "the second skill is not listed";
+            for (std::size_t index = 0; index < rows.size(); ++index) {
+                EXPECT_EQ(ScreenRectOf(rows[index]), before[index]) << rows[index] << " moved";
+            }
+            QuickTap(before[1].Center());
+            WaitUntil([&] { return Holds(hero, "Hotkey3", "Kelp Broth"); }, 2);
+            QuickTap("TouchHotkeyBar/Hotkey4");
+            ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+            QuickTap(before[0].Center());
+            WaitUntil([&] { return Holds(hero, "Hotkey4", "Keelsplitter"); }, 2);
+        }
     }
 }
 
