@@ -727,6 +727,14 @@ const Refusal kRefusals[] = {
          Drag(BagCellOf("Sluice Tally"), "Storage/Grid/Content/StorageCell");
      },
      "This item stays with you: it cannot be put into storage.", "Bu eşya seninle kalır; depoya konamaz."},
+    {"DropTheSluiceTallyOnTheShop",
+     [](const std::string& language) {
+         Give(EnterTownIn(language), "Sluice Tally");
+         ClickInTalk("Chandler Pimsa", language == "TR" ? "Mallarını göster." : "Show me your goods.");
+         WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
+         Drag(BagCellOf("Sluice Tally"), "NpcDialog/Goods");
+     },
+     "Cannot sell this item, item selling restricted", "Bu eşya satılamaz"},
     {"ChooseAnEmptyEquipmentSlot",
      [](const std::string& language) {
          EnterTownIn(language);
