@@ -161,6 +161,9 @@ public:
     /// Server, right after the leader's map change took every other player along: they are told `reason` on the next
     /// map. Nobody is told where his latest change took nobody along, or where they have been told already.
     void TellThoseTakenAlong(const BasePlayerCharacterEntity& leader, UITextKeys reason);
+    /// Server, for a character that has just come to stand on this map: tells him `message` a moment later, once his
+    /// screen shows the map, after why he was moved there.
+    void TellOnceHere(BasePlayerCharacterEntity& player, UITextKeys message);
     /// Server: tells the player a notice that this side fills in where his screen shows it: at once while he stands
     /// on this map, or once he stands on the next map where a warp has just taken him off it, before why he was moved.
     void TellWhereHeStands(const BasePlayerCharacterEntity& player, UIFormatKeys format,

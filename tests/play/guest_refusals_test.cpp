@@ -33,6 +33,12 @@ void TapAnEmptyMainHand(const std::string& languageAndRate) {
     QuickTap("Equipment/Right1");
 }
 
+void TapAnEmptyHandOfTheOtherWeaponSet(const std::string& languageAndRate) {
+    WaitUntil([] { return FindWidget("WeaponSets/Other/SetRightHand") != nullptr; }, 3);
+    const SlowFrames slow(RateOf(languageAndRate));
+    QuickTap("WeaponSets/Other/SetRightHand");
+}
+
 /// With the driftwood and the fish listed, takes the driftwood, whose cell is then left empty, taps that cell and then
 /// Take, as a hand that reached for the next row where it had stood.
 void TakeAfterTappingTheCellOfAStackTaken(const std::string& languageAndRate) {
@@ -62,6 +68,11 @@ const Tapped kTaps[] = {
     {"AnEmptyEquipmentSlot", TapAnEmptyMainHand,
      "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
      "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+    {"AnEmptyHandOfTheOtherWeaponSet", TapAnEmptyHandOfTheOtherWeaponSet,
+     "Nothing is held in this hand of the other weapon set. To fill it, switch to that set with the button beside it, "
+     "then choose a weapon or shield in the bag and Equip.",
+     "Öbür silah takımının bu elinde bir şey yok. Onu doldurmak için yanındaki düğmeyle o takıma geç, sonra çantada "
+     "bir silah ya da kalkan seç ve Kuşan'a bas."},
     {"TakeAfterTheCellOfAStackTaken", TakeAfterTappingTheCellOfAStackTaken, "Choose what to take first.",
      "Önce ne alacağını seç."},
 };

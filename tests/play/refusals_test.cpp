@@ -10,12 +10,15 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "net/asking.hpp"
+#include "net/protocol/inventory_messages.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/character/character_skill_usage.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
@@ -724,6 +727,14 @@ const Refusal kRefusals[] = {
          Drag(BagCellOf("Sluice Tally"), "Storage/Grid/Content/StorageCell");
      },
      "This item stays with you: it cannot be put into storage.", "Bu eşya seninle kalır; depoya konamaz."},
+    {"DropTheSluiceTallyOnTheShop",
+     [](const std::string& language) {
+         Give(EnterTownIn(language), "Sluice Tally");
+         ClickInTalk("Chandler Pimsa", language == "TR" ? "Mallarını göster." : "Show me your goods.");
+         WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
+         Drag(BagCellOf("Sluice Tally"), "NpcDialog/Goods");
+     },
+     "Cannot sell this item, item selling restricted", "Bu eşya satılamaz"},
     {"ChooseAnEmptyEquipmentSlot",
      [](const std::string& language) {
          EnterTownIn(language);
@@ -733,6 +744,16 @@ const Refusal kRefusals[] = {
      },
      "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
      "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+    {"ClickTheEmptyOffHandOfTheWeaponBarAt5FramesASecond",
+     [](const std::string& language) {
+         EnterTownIn(language);
+         GameInstance::ClientInventoryHandlers->RequestUnEquipWeapon({0, true, -1}, {});
+         WaitUntil([] { return IsEmptySlot(Me().GetEquipWeapons().leftHand); }, 2);
+         const SlowFrames slow(5);
+         ClickOnArrival("WeaponSets/Current/SetLeftHand");
+     },
+     "Nothing is held in this hand. To hold a weapon or shield, choose it in the bag, then Equip.",
+     "Bu elde tutulan bir şey yok. Bir silah ya da kalkan tutmak için onu çantada seç, sonra Kuşan'a bas."},
     {"TakeFromTheGroundWithNothingChosen",
      [](const std::string& language) {
          StandByADrop(language);

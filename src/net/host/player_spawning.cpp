@@ -45,23 +45,27 @@ void MoveToEnterPoint(PlayerCharacterData& character, const BaseMapInfo& map) {
     character.SetCurrentRotation(point.rotation);
 }
 
-void RestoreMount(BasePlayerCharacterEntity& player, int mountDataId) {
+/// True when a quest that needed the player on his ride has failed with it.
+bool RestoreMount(BasePlayerCharacterEntity& player, int mountDataId) {
     if (const auto* reference = GameInstance::AddressableVehicleEntities.Find(mountDataId)) {
         player.Mount(nullptr, *reference);
-        return;
+        return false;
     }
     const VehicleEntity* vehicle = GameInstance::VehicleEntities.ValueOr(mountDataId);
     if (!vehicle) {
-        return;
+        return false;
     }
     if (!vehicle->IsCaravan) {
         player.Mount(vehicle);
     }
+    bool hasFailed = false;
     for (const CharacterQuest& taken : std::vector(player.Quests().Items())) {
         if (const Quest* quest = taken.GetQuest(); quest && quest->failIfUnmount) {
+            hasFailed = hasFailed || !taken.isComplete;
             player.AbandonQuest(taken.dataId);
         }
     }
+    return hasFailed;
 }
 
 void RestoreSummons(BasePlayerCharacterEntity& player, std::span<const CharacterBuff> summonBuffs) {
@@ -229,15 +233,20 @@ BasePlayerCharacterEntity* LanRpgNetworkManager::SpawnPlayerCharacter(Connection
 
     player->ForceMakeCaches();
     FillEmptySlots(*player);
+    bool hasFailedOffRide = false;
     if (player->IsDead()) {
         player->CallRpcOnDead();
     } else {
         player->CallRpcOnRespawn();
-        RestoreMount(*player, character.MountDataId());
+        hasFailedOffRide = RestoreMount(*player, character.MountDataId());
         RestoreSummons(*player, summonBuffs);
     }
 
     RegisterPlayerCharacter(connectionId, *player);
+    // The quest's own failure notice went out before his screen showed the map; this says why, once it does.
+    if (hasFailedOffRide) {
+        TellOnceHere(*player, UITextKeys::UI_LABEL_QUEST_FAILED_AWAY_FROM_RIDE);
+    }
     // A client can also lose its entity without disconnecting, by saying that it is no longer ready.
     instance->onNetworkDestroy.RemoveAll(this);
     instance->onNetworkDestroy.Add(this, [this, connectionId, entity = Engine::Ref<BasePlayerCharacterEntity>(player)] {

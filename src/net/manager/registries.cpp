@@ -37,10 +37,14 @@ void BaseGameNetworkManager::RegisterPlayerCharacter(ConnectionId connectionId, 
         });
     }
     if (const auto reason = _warpReasons.find(player.Id()); reason != _warpReasons.end()) {
-        player.After(kWarpReasonDelay, [&player, key = reason->second] { player.SendGameMessage(key); });
+        TellOnceHere(player, reason->second);
         _warpReasons.erase(reason);
     }
     onRegisterCharacter.Raise(connectionId, player);
+}
+
+void BaseGameNetworkManager::TellOnceHere(BasePlayerCharacterEntity& player, UITextKeys message) {
+    player.After(kWarpReasonDelay, [&player, message] { player.SendGameMessage(message); });
 }
 
 void BaseGameNetworkManager::UnregisterPlayerCharacter(ConnectionId connectionId) {

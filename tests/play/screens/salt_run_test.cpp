@@ -2,6 +2,7 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "core/physics/physic_functions.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/label.hpp"
@@ -19,6 +20,7 @@
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
+#include "support/second_process.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 
@@ -430,6 +432,40 @@ TEST(SaltRun, LeavingOnTheCaravanEndsTheRunAndThePlayerComesBackOnFoot) {
     EXPECT_TRUE(Vehicles().empty());
     EXPECT_TRUE(SetOffOnTheCaravan().IsCaravan);
 }
+
+class LeftOnTheCaravan : public testing::TestWithParam<const char*> {};
+
+// A player who leaves the game while driving the caravan and starts it again is told, once back on the shoals, what
+// became of the run and why, in the language he plays in.
+TEST_P(LeftOnTheCaravan, IsToldOnComingBackThatTheRunFailedAndWhy) {
+    {
+        const SecondProcess firstRun([](Partner&) {
+            ReachTheShoalsAfterThriceHammered();
+            SetOffOnTheCaravan();
+            // Long enough to be saved on the seat.
+            PassTime(3);
+            PressKey(Engine::KeyCode::F10);
+            WaitUntil([] { return Engine::Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 30);
+        });
+    }
+    const bool isTurkish = std::string_view(GetParam()) == "TR";
+    StartStarterGame();
+    Click("Play alone");
+    Click("Start");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    LanguageManager::ChangeLanguage(GetParam());
+    WaitUntil(
+        [&] {
+            return ShowsText(isTurkish ? "Sen yokken binek beklemedi: binekte kalmanı isteyen görev başarısız oldu."
+                                       : "Your ride did not wait while you were away: the quest that needed you on "
+                                         "it has failed.");
+        },
+        5);
+    EXPECT_FALSE(HasQuest("Salt Run"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LeftOnTheCaravan, testing::Values("ENG", "TR"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace Fenwyr

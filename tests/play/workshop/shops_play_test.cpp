@@ -219,5 +219,28 @@ INSTANTIATE_TEST_SUITE_P(Each, AmountTyped,
                                     std::to_string(static_cast<int>(std::get<1>(info.param))) + "FramesASecond";
                          });
 
+class DroppedOnTheShop : public testing::TestWithParam<float> {};
+
+// A stack carried out of the bag and let go over the shop is offered to the shopkeeper: the amount box opens with the
+// whole stack, and the stack is sold for gold.
+TEST_P(DroppedOnTheShop, IsSold) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(Me(), "Kelp Broth", 3);
+    const int gold = hero.Gold();
+    ClickInTalk("Chandler Pimsa", "Show me your goods.");
+    WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
+    PassTime(0.3f);
+    const SlowFrames slow(GetParam());
+    Drag(BagCellOf("Kelp Broth"), "NpcDialog/Goods");
+    WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
+    ClickOnArrival("InputDialog/Confirm");
+    WaitUntil([] { return Held("Kelp Broth") == 0; }, 3);
+    EXPECT_GT(hero.Gold(), gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DroppedOnTheShop, testing::Values(5.0f, 15.0f), [](const auto& info) {
+    return "At" + std::to_string(static_cast<int>(info.param)) + "FramesASecond";
+});
+
 } // namespace
 } // namespace Fenwyr

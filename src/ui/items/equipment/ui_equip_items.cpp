@@ -289,14 +289,22 @@ void UIWeaponSet::OnStart() {
     UIBase::OnStart();
     for (UICharacterItem* hand : {uiRightHandItem.Get(), uiLeftHandItem.Get()}) {
         if (auto* button = hand ? hand->FindComponent<Engine::Button>() : nullptr) {
-            button->onClick.Add(this, [this, hand] { TellWhereWornItemsAreChosen(*hand); });
+            button->onClick.Add(this, [this, hand] { TellWhyAPressChoosesNothing(*hand); });
         }
     }
 }
 
-void UIWeaponSet::TellWhereWornItemsAreChosen(const UICharacterItem& hand) const {
+void UIWeaponSet::TellWhyAPressChoosesNothing(const UICharacterItem& hand) const {
+    if (!hand.GetItem()) {
+        // An empty hand is filled from the bag, into the set in use; another set must be switched to first.
+        const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+        const bool isInUse = !player || player->EquipWeaponSet() == _set;
+        ClientGenericActions::ClientReceiveGameMessage(isInUse ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
+                                                               : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
+        return;
+    }
     const IItemUIVisibilityManager* dialogs = GameInstance::ItemUIVisibilityManager;
-    if (!dialogs || !hand.GetItem()) {
+    if (!dialogs) {
         return;
     }
     if (dialogs->IsRefineItemDialogVisible()) {

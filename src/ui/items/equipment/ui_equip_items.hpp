@@ -93,8 +93,9 @@ protected:
     void OnStart() override;
 
 private:
-    /// The hands choose nothing for a smith's window, so a press on a held item there says where it is chosen.
-    void TellWhereWornItemsAreChosen(const UICharacterItem& hand) const;
+    /// The hands choose nothing for a smith's window, so a press on a held item there says where it is chosen; a press
+    /// on an empty hand says how it is filled.
+    void TellWhyAPressChoosesNothing(const UICharacterItem& hand) const;
 
     Engine::Ref<UIWeaponSets> _weaponSets;
     std::uint8_t _set = 0;

@@ -341,7 +341,12 @@ void UICharacterItem::OnClickDrop() {
 
 void UICharacterItem::OnClickSell() {
     const BaseItem* item = GetItem();
-    if (!IsOwnBagItem() || (item && item->restrictSelling)) {
+    if (!IsOwnBagItem()) {
+        return;
+    }
+    // The shop takes a stack dropped on it whatever it is, so one that may not be sold says so.
+    if (item && item->restrictSelling) {
+        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED);
         return;
     }
     AskAmount(UITextKeys::UI_SELL_ITEM, UITextKeys::UI_SELL_ITEM_DESCRIPTION, [](const AskedRecord& asked, int amount) {
