@@ -552,10 +552,23 @@ struct ShownItem {
     bool isWeapon = false;
 };
 
-const ShownItem kPlainHat{"a hat", "Oilcloth Hat", "ENG", "Keeps off the drizzle", {}, {}};
-const ShownItem kHatWithABonus{"a hat with a bonus line", "Oilcloth Hat", "ENG", "Keeps off the drizzle", {"Stout"}, {}};
+const ShownItem kPlainHat{.name = "a hat", .item = "Oilcloth Hat", .language = "ENG", .text = "Keeps off the drizzle"};
+const ShownItem kHatWithABonus{
+    .name = "a hat with a bonus line",
+    .item = "Oilcloth Hat",
+    .language = "ENG",
+    .text = "Keeps off the drizzle",
+    .bonuses = {"Stout"},
+};
 const ShownItem kWeaponOfManyLines{
-    "a weapon of many lines", "Pilot Cutlass", "TR", "Kısa, enli", {"Stout", "Keen", "Deep"}, {"Surge Tidebead"}, true};
+    .name = "a weapon of many lines",
+    .item = "Pilot Cutlass",
+    .language = "TR",
+    .text = "Kısa, enli",
+    .bonuses = {"Stout", "Keen", "Deep"},
+    .stones = {"Surge Tidebead"},
+    .isWeapon = true,
+};
 
 /// Puts the item in the bag with its bonuses and stones.
 void GiveShown(const ShownItem& shown) {
@@ -598,12 +611,8 @@ struct BesideRow {
 };
 
 const BesideRow kBesideRows[] = {
-    {kBeside[0], kPlainHat},
-    {kBeside[1], kPlainHat},
-    {kBeside[0], kHatWithABonus},
-    {kBeside[0], kWeaponOfManyLines},
-    {kBeside[1], kWeaponOfManyLines},
-    {kBeside[1], kHatWithABonus},
+    {kBeside[0], kPlainHat},          {kBeside[1], kPlainHat},          {kBeside[0], kHatWithABonus},
+    {kBeside[0], kWeaponOfManyLines}, {kBeside[1], kWeaponOfManyLines}, {kBeside[1], kHatWithABonus},
 };
 
 // An item's details stand where the bag alone puts them while a shop's talk or a refine window that waits for an item
@@ -623,8 +632,8 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             const Beside& beside = kBesideRows[row].beside;
             const ShownItem& shown = kBesideRows[row].shown;
             const float rate = kFramesPerSecond[(row + size) % 2];
-            SCOPED_TRACE(fmt::format("{} beside {} at {}x{}, {} frames a second", shown.name, beside.name, width,
-                                     height, rate));
+            SCOPED_TRACE(
+                fmt::format("{} beside {} at {}x{}, {} frames a second", shown.name, beside.name, width, height, rate));
             LanguageManager::ChangeLanguage(shown.language);
             GiveShown(shown);
             PassTime(0.3f);
