@@ -9,6 +9,7 @@
 #include "game/front/gameplay_screen.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -538,20 +539,103 @@ void OpenBesideTheBag(const Hand& hand, const Beside& beside) {
     }
 }
 
-// A hat's details stand where the bag alone puts them while a shop's talk or a refine window that waits for an item
-// is open beside the bag too, at the shapes of a desktop window, an old tablet and a phone, so a quick tap or click
-// where Equip stood puts the hat on and one where Close stood closes the details; what of the other window a finger
-// must reach stays free.
+/// An item shown in the details, and what a player reads in them, in the language the row plays in.
+struct ShownItem {
+    const char* name;
+    const char* item;
+    const char* language;
+    const char* text;
+    /// The bonuses that it rolled, each a line of its details.
+    std::vector<const char*> bonuses;
+    /// Stones set in its sockets after its bonuses.
+    std::vector<const char*> stones;
+    bool isWeapon = false;
+};
+
+const ShownItem kPlainHat{.name = "a hat", .item = "Oilcloth Hat", .language = "ENG", .text = "Keeps off the drizzle"};
+const ShownItem kHatWithABonus{
+    .name = "a hat with a bonus line",
+    .item = "Oilcloth Hat",
+    .language = "ENG",
+    .text = "Keeps off the drizzle",
+    .bonuses = {"Stout"},
+};
+const ShownItem kWeaponOfManyLines{
+    .name = "a weapon of many lines",
+    .item = "Pilot Cutlass",
+    .language = "TR",
+    .text = "Kısa, enli",
+    .bonuses = {"Stout", "Keen", "Deep"},
+    .stones = {"Surge Tidebead"},
+    .isWeapon = true,
+};
+
+/// Puts the item in the bag with its bonuses and stones.
+void GiveShown(const ShownItem& shown) {
+    const int index = Give(Me(), shown.item);
+    CharacterItem record = Me().NonEquipItems()[index];
+    if (!shown.bonuses.empty() || !shown.stones.empty()) {
+        const std::size_t bonusSlots = record.GetEquipmentItem()->RandomBonus()->maxBonus;
+        record.sockets.assign(bonusSlots + shown.stones.size(), 0);
+        for (std::size_t line = 0; line < shown.bonuses.size(); ++line) {
+            record.sockets[line] = IdOf(shown.bonuses[line]);
+        }
+        for (std::size_t stone = 0; stone < shown.stones.size(); ++stone) {
+            record.sockets[bonusSlots + stone] = IdOf(shown.stones[stone]);
+        }
+        Me().NonEquipItems().Set(index, record);
+    }
+}
+
+bool WearsShown(const ShownItem& shown) {
+    return shown.isWeapon ? Me().GetEquipWeapons().rightHand.dataId == IdOf(shown.item) : Wears(shown.item);
+}
+
+/// Expects the item's details, and the worn items compared beside them, to leave every hotbar slot free.
+void ExpectTheHotbarFree(const Hand& hand) {
+    const char* bar = hand.usesTouch ? "TouchHotkeyBar" : "HotkeyBar";
+    for (int slot = 1; slot <= 10; ++slot) {
+        const std::string path = fmt::format("{}/Hotkey{}", bar, slot);
+        for (const char* panel : {"Bag/Details", "Bag/Details/Compared/First", "Bag/Details/Compared/Second"}) {
+            if (FindWidget(panel) && FindWidget(path)) {
+                EXPECT_FALSE(Box(panel).Overlaps(Box(path))) << panel << " covers " << path;
+            }
+        }
+    }
+}
+
+/// The other window beside the bag, and the item whose details are shown.
+struct BesideRow {
+    const Beside& beside;
+    const ShownItem& shown;
+};
+
+const BesideRow kBesideRows[] = {
+    {kBeside[0], kPlainHat},          {kBeside[1], kPlainHat},          {kBeside[0], kHatWithABonus},
+    {kBeside[0], kWeaponOfManyLines}, {kBeside[1], kWeaponOfManyLines}, {kBeside[1], kHatWithABonus},
+};
+
+// An item's details stand where the bag alone puts them while a shop's talk or a refine window that waits for an item
+// is open beside the bag too, at the shapes of a desktop window, an old tablet and a phone, however many lines the
+// item's details hold, so a quick tap or click where Equip stood puts it on and one where Close stood closes the
+// details; what of the other window a finger must reach, and every hotbar slot, stays free.
 void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
     EnterWithTheBagOpen(hand);
-    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+    Me().SetLevel(20);
+    const EquipWeapons weapons = Me().GetEquipWeapons();
+    const std::pair<int, int> kSizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+    for (std::size_t size = 0; size < std::size(kSizes); ++size) {
+        const auto [width, height] = kSizes[size];
         Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
         PassTime(0.5f);
-        for (std::size_t row = 0; row < std::size(kBeside); ++row) {
-            const Beside& beside = kBeside[row];
-            const float rate = kFramesPerSecond[row % 2];
-            SCOPED_TRACE(fmt::format("beside {} at {}x{}, {} frames a second", beside.name, width, height, rate));
-            Give(Me(), "Oilcloth Hat");
+        for (std::size_t row = 0; row < std::size(kBesideRows); ++row) {
+            const Beside& beside = kBesideRows[row].beside;
+            const ShownItem& shown = kBesideRows[row].shown;
+            const float rate = kFramesPerSecond[(row + size) % 2];
+            SCOPED_TRACE(
+                fmt::format("{} beside {} at {}x{}, {} frames a second", shown.name, beside.name, width, height, rate));
+            LanguageManager::ChangeLanguage(shown.language);
+            GiveShown(shown);
             PassTime(0.3f);
             // The bag opened by the player alone, not one that a shop opened before.
             if (FindWidget("Items/Bag")) {
@@ -561,7 +645,7 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             OpenTheBag(hand);
             SlowFrames slow(rate);
             const Engine::Rect bag = Box("Items/Bag/TitleBar/Close");
-            Engine::Rect equip = EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            Engine::Rect equip = EquipOf(hand, shown.item, shown.text);
             Engine::Rect close = Box("Bag/Details/Buttons/Close");
             hand.quickly(close.Center());
             PassTime(0.6f);
@@ -576,12 +660,13 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             const Vector2 bagMoved = Box("Items/Bag/TitleBar/Close").Min() - bag.Min();
             equip = Moved(equip, bagMoved);
             close = Moved(close, bagMoved);
-            EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            EquipOf(hand, shown.item, shown.text);
             ExpectAt("Bag/Details/Buttons/Equip", equip);
             ExpectAt("Bag/Details/Buttons/Close", close);
             for (const char* reached : beside.reached) {
                 EXPECT_TRUE(ReachablePoint(WidgetNamed(reached))) << reached << " is covered";
             }
+            ExpectTheHotbarFree(hand);
             hand.quickly(close.Center());
             PassTime(0.6f);
             EXPECT_FALSE(FindWidget("Bag/Details")) << "a tap where Close stood left the details open";
@@ -589,10 +674,10 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
                 hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
                 PassTime(0.6f);
             }
-            EquipOf(hand, "Oilcloth Hat", "Keeps off the drizzle");
+            EquipOf(hand, shown.item, shown.text);
             hand.quickly(equip.Center());
-            EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Hat"); }, 3))
-                << "a tap where Equip stood left the hat off";
+            EXPECT_TRUE(HoldsWithin([&] { return WearsShown(shown); }, 3))
+                << "a tap where Equip stood left " << shown.item << " off";
             PassTime(0.6f);
             if (FindWidget("Bag/Details")) {
                 hand.quickly(MiddleOf("Bag/Details/Buttons/Close"));
@@ -601,9 +686,21 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             hand.quickly(MiddleOf(beside.reached.front()));
             PassTime(0.6f);
             EXPECT_FALSE(FindWidget(beside.window)) << "a tap on its close button left " << beside.name << " open";
-            if (const int worn = IndexOf(Me().EquipItems(), IdOf("Oilcloth Hat")); worn >= 0) {
+            if (const int worn = IndexOf(Me().EquipItems(), IdOf(shown.item)); worn >= 0) {
                 Me().EquipItems().RemoveAt(worn);
             }
+            // The weapon worn before is worn again, and neither item is left in the bag for the next row, whether
+            // the tap put it on or not.
+            const int before = weapons.rightHand.dataId;
+            if (shown.isWeapon) {
+                Me().SetEquipWeapons(weapons);
+            }
+            for (const int id : {IdOf(shown.item), shown.isWeapon ? before : 0}) {
+                while (id != 0 && IndexOfNonEquipItem(Me(), id) >= 0) {
+                    Me().NonEquipItems().RemoveAt(IndexOfNonEquipItem(Me(), id));
+                }
+            }
+            LanguageManager::ChangeLanguage("ENG");
         }
     }
 }

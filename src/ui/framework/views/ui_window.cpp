@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "engine/widgets/controls/scroll_view.hpp"
 #include "engine/widgets/controls/selectable.hpp"
 #include "engine/widgets/events/pointer.hpp"
 #include "engine/widgets/graphics/image.hpp"
@@ -145,6 +146,20 @@ bool HoldsItsContent(const Engine::Node& window) {
         const auto* rect = child->IsActive() ? child->FindComponent<Engine::RectTransform>() : nullptr;
         return rect && !rect->IgnoresLayout() && rect->WorldRect().y < foot;
     });
+}
+
+/// The part of the window that scrolls up and down in its column, such as an item's lines above its buttons, which
+/// can give up height down to its own least; none where nothing of it scrolls so.
+Engine::RectTransform* ScrollingPart(const Engine::Node& window) {
+    for (const Engine::Node* child : window.Children()) {
+        const auto* view = child->IsActive() ? child->FindComponent<Engine::ScrollView>() : nullptr;
+        auto* rect = view ? child->FindComponent<Engine::RectTransform>() : nullptr;
+        if (view && view->vertical && rect && !rect->IgnoresLayout() && !rect->HasFixedLength(1) &&
+            rect->Grow() == 0.0f) {
+            return rect;
+        }
+    }
+    return nullptr;
 }
 
 bool CoversAny(const Engine::Rect& box, const std::vector<Engine::Rect>& others) {
@@ -303,6 +318,25 @@ bool UIWindow::KeepClear() {
     rect.SetAnchoredPosition(start);
     Engine::Canvas::ForceLayout();
     const std::optional<Vector2> move = MoveToClear(*canvas);
+    // Where no place clears all of it, but one clears the window itself, it stands there with its buttons, and what
+    // hangs beside it that finds no room there is set aside: moved as a whole, it would cover what it must leave free.
+    const auto coversAll = [&](const Engine::Rect& box) {
+        return CoversAny(box, CloseButtonsInTheWay(*canvas)) || CoversAny(box, ControlsKeptClearOf(*this, *canvas));
+    };
+    if (move && coversAll(Moved(Extent(GetNode()), *move))) {
+        const Vector2 itself = itsMove.value_or(Vector2());
+        rect.SetAnchoredPosition(start + itself / scale);
+        Engine::Canvas::ForceLayout();
+        if (!coversAll(rect.WorldRect()) && SlidePanelsClear(*canvas, true)) {
+            if (itself == Vector2()) {
+                return false;
+            }
+            _ownPosition = start;
+            return itselfCovers;
+        }
+        rect.SetAnchoredPosition(start);
+        Engine::Canvas::ForceLayout();
+    }
     if (!move || *move == Vector2()) {
         return false;
     }
@@ -324,9 +358,14 @@ bool UIWindow::GiveUpRoomAtTop(const Engine::Canvas& canvas) {
     const float least = rect.MinSize().y;
     rect.SetMinSize({rect.MinSize().x, 0.0f});
     Engine::Canvas::ForceLayout();
-    const float spare = box.height - rect.WorldRect().height;
+    const float roomToSpare = box.height - rect.WorldRect().height;
     rect.SetMinSize({rect.MinSize().x, least});
     Engine::Canvas::ForceLayout();
+    // Its lines that scroll can give up the rest, down to their own least height.
+    Engine::RectTransform* scrolling = ScrollingPart(GetNode());
+    const float linesToSpare =
+        scrolling ? std::max(scrolling->WorldRect().height - scrolling->MinSize().y * scale, 0.0f) : 0.0f;
+    const float spare = std::max(roomToSpare, 0.0f) + linesToSpare;
     if (spare <= 0.0f) {
         return false;
     }
@@ -370,7 +409,15 @@ bool UIWindow::GiveUpRoomAtTop(const Engine::Canvas& canvas) {
     if (!_ownLeastHeight) {
         _ownLeastHeight = least;
     }
-    rect.SetMinSize({rect.MinSize().x, least - cut / scale});
+    const float linesCut = std::max(cut - std::max(roomToSpare, 0.0f), 0.0f);
+    if (linesCut > 0.0f) {
+        if (!_scrollingPart) {
+            _scrollingPart = scrolling;
+            _scrollingPartsMostHeight = scrolling->MaxSize().y;
+        }
+        scrolling->SetMaxSize({scrolling->MaxSize().x, (scrolling->WorldRect().height - linesCut) / scale});
+    }
+    rect.SetMinSize({rect.MinSize().x, std::max(least - cut / scale, 0.0f)});
     rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(move->x, move->y - rect.Pivot().y * cut) / parentScale);
     Engine::Canvas::ForceLayout();
     return true;
@@ -379,6 +426,10 @@ bool UIWindow::GiveUpRoomAtTop(const Engine::Canvas& canvas) {
 void UIWindow::RegainRoomAtTop(Engine::RectTransform& rect) {
     if (const std::optional<float> least = std::exchange(_ownLeastHeight, std::nullopt)) {
         rect.SetMinSize({rect.MinSize().x, *least});
+        if (Engine::RectTransform* scrolling = _scrollingPart.Get()) {
+            scrolling->SetMaxSize({scrolling->MaxSize().x, _scrollingPartsMostHeight});
+        }
+        _scrollingPart = {};
         Engine::Canvas::ForceLayout();
     }
 }
@@ -407,7 +458,16 @@ void UIWindow::PutPanelsBack() {
     }
 }
 
-bool UIWindow::SlidePanelsClear(const Engine::Canvas& canvas) {
+void UIWindow::BringBackPanelsSetAside() {
+    for (const Engine::Ref<Engine::Node>& panel : std::exchange(_panelsSetAside, {})) {
+        if (Engine::Node* node = panel.Get()) {
+            node->Activate();
+        }
+    }
+    Engine::Canvas::ForceLayout();
+}
+
+bool UIWindow::SlidePanelsClear(const Engine::Canvas& canvas, bool setsAsideWhatFindsNoRoom) {
     PutPanelsBack();
     Engine::Canvas::ForceLayout();
     const Vector2 scale = Math::XY(GetNode().WorldScale());
@@ -423,6 +483,7 @@ bool UIWindow::SlidePanelsClear(const Engine::Canvas& canvas) {
     const float foot = std::max(own.y, screen.y);
     const float top = std::min(own.Max().y, screen.Max().y);
     std::vector<PanelSlide> slides;
+    std::vector<Engine::Ref<Engine::Node>> setAside;
     for (Engine::RectTransform* panel : HangingPanels(GetNode())) {
         const Engine::Rect box = panel->WorldRect();
         if (box.Overlaps(own) || !CoversAny(box, inTheWay)) {
@@ -432,10 +493,18 @@ bool UIWindow::SlidePanelsClear(const Engine::Canvas& canvas) {
             box.height <= top - foot
                 ? LeastMoveClearOf(box, inTheWay, {box.x, foot, box.width, top - foot}, kClearance * scale.x)
                 : std::nullopt;
+        if (!move && setsAsideWhatFindsNoRoom) {
+            setAside.emplace_back(panel->GetNode());
+            continue;
+        }
         if (!move) {
             return false;
         }
         slides.push_back({panel, Vector2(0.0f, move->y / scale.y), Vector2()});
+    }
+    for (const Engine::Ref<Engine::Node>& panel : setAside) {
+        panel->Deactivate();
+        _panelsSetAside.push_back(panel);
     }
     for (PanelSlide& slide : slides) {
         slide.heldAt = slide.panel->AnchoredPosition() + slide.moved;
@@ -487,6 +556,7 @@ void UIWindow::KeepOnScreen() {
 void UIWindow::OpenInItsPlace() {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     PutPanelsBack();
+    BringBackPanelsSetAside();
     _panelSizes.clear();
     // It opens in its own place, not where its content's changes or other windows left it the last time.
     if (_titleHold.moved != Vector2() && rect.AnchoredPosition() == _titleHold.heldAt) {
@@ -571,6 +641,7 @@ void UIWindow::KeepTitleInPlace() {
     if (_ownLeastHeight && rect.Size().y != *before) {
         RegainRoomAtTop(rect);
         PutPanelsBack();
+        BringBackPanelsSetAside();
         if (const std::optional<Vector2> own = std::exchange(_ownPosition, std::nullopt)) {
             rect.SetAnchoredPosition(*own);
         }

@@ -80,11 +80,12 @@ private:
     /// from another window's close button, or from a window kept clear of.
     bool KeepClear();
     /// Where what a panel that hangs on a window, such as an item's details, keeps clear of lies within the room that
-    /// its content leaves to spare at its top, it gives up as much of that room as it must and moves only as it would
-    /// for the rest, so that its foot and the buttons there stand where they would stand without those. Gives whether
-    /// it did so and is then clear.
+    /// its content leaves to spare at its top, and that the part of it that scrolls can give down to its own least
+    /// height, it gives up as much of that room as it must and moves only as it would for the rest, so that its foot
+    /// and the buttons there stand where they would stand without those, however tall its content. Gives whether it did
+    /// so and is then clear.
     bool GiveUpRoomAtTop(const Engine::Canvas& canvas);
-    /// Its own least height back, where it gave up room at its top.
+    /// Its own least height back, and the part of it that scrolls its own most, where it gave up room at its top.
     void RegainRoomAtTop(Engine::RectTransform& rect);
     /// The close buttons of other windows that it keeps clear of, and the window that it hangs beside.
     std::vector<Engine::Rect> CloseButtonsInTheWay(const Engine::Canvas& canvas) const;
@@ -95,8 +96,11 @@ private:
                                        bool isItselfOnly = false) const;
     /// Where the window itself is clear of what it keeps clear of, slides each panel hanging beside it that is not, up
     /// or down along its side as little as it must. Gives whether all of it is then clear; where it is not, the panels
-    /// stay in their own places.
-    bool SlidePanelsClear(const Engine::Canvas& canvas);
+    /// stay in their own places, or, when asked, those that find no room beside it are set aside until it opens or is
+    /// placed afresh.
+    bool SlidePanelsClear(const Engine::Canvas& canvas, bool setsAsideWhatFindsNoRoom = false);
+    /// Shows again the panels hanging beside it that found no room there.
+    void BringBackPanelsSetAside();
     /// Back to their own places, the panels hanging beside it that slid clear.
     void PutPanelsBack();
     /// Slides the panels hanging beside it clear again when one comes, goes or changes its size while it is open.
@@ -123,8 +127,11 @@ private:
     bool _wasMoved = false;
     /// Where the window stood before it last moved out of another's way, until the player moves it.
     std::optional<Vector2> _ownPosition;
-    /// Its own least height, while it has given up room at its top to keep clear.
+    /// Its own least height, while it has given up room at its top to keep clear; and the part of it that scrolls,
+    /// with that part's own most height, while that gave up room too.
     std::optional<float> _ownLeastHeight;
+    Engine::Ref<Engine::RectTransform> _scrollingPart;
+    float _scrollingPartsMostHeight = 0.0f;
     /// The height in its own units as of the last frame while it is open, and how far it moved to keep its title in
     /// place since it opened, to the anchored position where those moves left it; how far across it stands aside from
     /// what it grew over, and how far above where it hung its title went, in anchored units; and whether its content,
@@ -146,6 +153,9 @@ private:
         Vector2 heldAt;
     };
     std::vector<PanelSlide> _panelSlides;
+    /// The panels hanging beside it that found no room there, such as the worn items compared beside an item's details
+    /// when a smith's window and the hotbar leave none.
+    std::vector<Engine::Ref<Engine::Node>> _panelsSetAside;
     /// The panels hanging beside it and their sizes as of the last frame.
     std::vector<std::pair<const void*, Vector2>> _panelSizes;
 };
