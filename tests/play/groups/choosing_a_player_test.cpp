@@ -132,8 +132,8 @@ TEST_P(ChoosingAPlayer, TellsHowToOpenTheirWindowOnceTheWalkEnds) {
     PassTime(1);
 
     const std::string ready = choosing.language;
-    const std::string act = fmt::format("{} {} {}", choosing.byTouch ? "touch" : "mouse", choosing.framesPerSecond,
-                                        choosing.word);
+    const std::string act =
+        fmt::format("{} {} {}", choosing.byTouch ? "touch" : "mouse", choosing.framesPerSecond, choosing.word);
     if (choosing.hostChooses) {
         GetReadyToChoose(ready);
         ChooseAndUse(act);
