@@ -187,7 +187,13 @@ void PlayerCharacterController::FollowActivationTarget() {
     using enum TargetActionType;
     if (auto* entity = TryGetDoActionEntity<IActivatableEntity>(ClickActivate)) {
         if (entity->ShouldNotActivateAfterFollowed()) {
-            DoActionOrMoveToEntity(*entity, entity->GetActivatableDistance(), [] {});
+            // Another player is only chosen by a click; what can be done with them opens by the use key, so once
+            // they are in reach the player is told how, once for each click.
+            DoActionOrMoveToEntity(*entity, entity->GetActivatableDistance(), [&] {
+                if (!std::exchange(_didActionOnTarget, true)) {
+                    TellHowToUseChosen(*entity);
+                }
+            });
             return;
         }
         ApproachAndActivate(*entity, [entity] {

@@ -466,6 +466,34 @@ void PlayerCharacterController::TellNothingInReach(float reach, float noticed, U
     ClientGenericActions::ClientReceiveGameMessage(nothingWithin, {Engine::Text::N0(reach)});
 }
 
+void PlayerCharacterController::TellHowToUseChosen(const IActivatableEntity& chosen) const {
+    const BaseGameEntity* entity = Targeting::GameEntityOf(&chosen);
+    if (!entity || !chosen.CanActivate() || !chosen.EntityTransform()) {
+        return;
+    }
+    const bool byButton = GameInstance::UseMobileInput();
+    // Measured as the detector orders what it lists, so the thing named nearer is the one that the key would use.
+    const Vector3 from = Character().EntityTransform()->Position();
+    const float away = Math::Distance(from, chosen.EntityTransform()->Position());
+    const IActivatableEntity* first = NearestToActivate(ActivatableEntityDetector);
+    const BaseGameEntity* other = first ? Targeting::GameEntityOf(first) : nullptr;
+    // One frame after the walk came into reach the detector may not list the chosen yet, and then lists it first.
+    if (other && other != entity && first->EntityTransform()) {
+        const float otherAway = Math::Distance(from, first->EntityTransform()->Position());
+        if (otherAway <= away) {
+            ClientGenericActions::ClientReceiveGameMessage(
+                byButton ? UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_BUTTON
+                         : UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_KEY,
+                {entity->Title(), other->Title(), Engine::Text::ToString(otherAway, "0.#"),
+                 Engine::Text::ToString(away, "0.#")});
+            return;
+        }
+    }
+    ClientGenericActions::ClientReceiveGameMessage(byButton ? UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON
+                                                            : UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY,
+                                                   {entity->Title()});
+}
+
 bool PlayerCharacterController::ShouldShowRefineItem() const {
     return ShowNpcThatOffers(&BaseNpcDialog::showRefineDialog);
 }

@@ -210,6 +210,9 @@ private:
     void UpdateFollowTarget();
     void FollowActivationTarget();
     void ApproachAndActivate(IBaseActivatableEntity& entity, const std::function<void()>& activate);
+    /// Tells how to use a thing that a click chose without using it, by the key or the button the player has: the use
+    /// key takes the nearest thing in reach, so where another stands nearer it says so, with both distances.
+    void TellHowToUseChosen(const IActivatableEntity& chosen) const;
     void StopFollowing();
     void TurnCharacterToEntity(const BaseGameEntity* entity) const;
     void TurnCharacterToPosition(const Vector3& position) const;

@@ -159,9 +159,16 @@ std::vector<std::pair<std::string, std::string>> TextsOfATouchPlayer() {
             }
         }
     }
-    for (const auto& [key, text] : LanguageManager::Texts()) {
+    const auto& table = LanguageManager::Texts();
+    for (const auto& [key, text] : table) {
         // The mouse's own setting, which the touch screen does not show.
         if (key == "UI_TITLE_MOUSE_SENSITIVE") {
+            continue;
+        }
+        // A word for the desktop, which names its key; touch play tells its twin, which names the button.
+        if (key.ends_with("_BY_KEY")) {
+            const std::string twin = key.substr(0, key.size() - 3) + "BUTTON";
+            EXPECT_NE(table.find(twin), table.end()) << key << " has no twin for touch play";
             continue;
         }
         add("text " + key, text);
