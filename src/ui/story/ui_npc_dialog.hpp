@@ -207,8 +207,12 @@ private:
     BaseNpcDialog* _lastData = nullptr;
     NpcDialogType _shownType = NpcDialogType::Normal;
     bool _isChoiceUnanswered = false;
-    /// How much taller the page's words are than the greeting's, on a page that keeps the greeting's rows.
-    float _beyondTheGreeting = 0.0f;
+    /// The height of the tallest plain page of the talk shown, for the passage's width and the pages' words.
+    struct TalkMeasured {
+        float width = 0.0f;
+        std::vector<std::string> words;
+        float height = 0.0f;
+    } _talkMeasured;
     /// The greeting with which the NPC met the player in the talk open, until the talk closes. An NPC may greet from
     /// a talk of its own and lead on to the pages of another's, as a herald away from his post does.
     const NpcDialog* _greetingMet = nullptr;
