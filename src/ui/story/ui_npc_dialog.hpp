@@ -110,7 +110,9 @@ public:
     NodeRef uiNotReadyToHandIn;
     /// The part of the page that scrolls. On a quest's page it is as tall as `questPassageHeight`, where the screen
     /// has the room, whatever the quest's passage, tasks and rewards hold, so that Accept, the hand-in and Abandon
-    /// stand at the same places on every quest's page. Each page shown anew starts at its top.
+    /// stand at the same places on every quest's page. A plain page's passage is as tall as the tallest plain page of
+    /// the NPC's talk, so that its entries stand in one place whichever page shows. Each page shown anew starts at its
+    /// top.
     Engine::Ref<Engine::ScrollView> uiPassage;
     float questPassageHeight = 0.0f;
     Engine::Ref<UINpcSellItem> uiSellItemDialog;
