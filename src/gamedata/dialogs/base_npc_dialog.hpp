@@ -70,6 +70,8 @@ public:
     std::string Description() const;
     /// The first page of the talk that this page belongs to, with which its NPC greets; null outside a talk's graph.
     BaseNpcDialog* Greeting() const;
+    /// The talk that this page belongs to; null outside a talk's graph.
+    const NpcDialogGraph* Graph() const { return _graph; }
     /// Whether an NPC that starts with this dialog refines as the guild blacksmith, who works only for a guild.
     bool RefinesOnlyForAGuild() const { return guildBlacksmith && !towerBlacksmith; }
     Engine::Task<std::shared_ptr<Engine::Sprite>> GetIcon() const;

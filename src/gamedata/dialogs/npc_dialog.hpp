@@ -74,6 +74,8 @@ public:
     bool ValidateDialog(BasePlayerCharacterEntity& characterEntity) const override;
     Engine::Task<> GoToNextDialog(BasePlayerCharacterEntity& characterEntity, std::uint8_t menuIndex) override;
     void SetDialogByPort(const NpcDialogPort& from, const NpcDialogPort* to) override;
+    /// Every dialog that one of its entries or one of its outcomes leads to, in the order of its fields.
+    std::vector<BaseNpcDialog*> LeadsTo() const;
     bool IsShop() const override { return type == NpcDialogType::Shop; }
 
     /// Charges `confirmRequirement`, all of it or nothing.

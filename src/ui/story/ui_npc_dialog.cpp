@@ -4,9 +4,9 @@
 #include "engine/base/log.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/controls/scroll_view.hpp"
-#include "engine/widgets/layout/line_layout.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -100,6 +100,37 @@ std::vector<UINpcDialogMenuAction> InTheGreetingsRows(std::vector<UINpcDialogMen
         placed.push_back(std::move(entry));
     }
     return placed;
+}
+
+/// The plain pages of the talk that the greeting opens, the page shown among them: those of the talks that hold the
+/// greeting and the page, and of every talk that one of their pages leads into, as a herald away from his post leads on
+/// to the pages of his post's talk.
+std::vector<const NpcDialog*> PlainPagesOfTheTalk(const BaseNpcDialog& greeting, const NpcDialog& page) {
+    std::vector<const BaseNpcDialog*> reached{&greeting};
+    if (&page != &greeting) {
+        reached.push_back(&page);
+    }
+    std::vector<const NpcDialogGraph*> talks;
+    std::vector<const NpcDialog*> pages;
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const BaseNpcDialog* dialog = reached[next];
+        const auto reach = [&](const BaseNpcDialog* other) {
+            if (other && std::ranges::find(reached, other) == reached.end()) {
+                reached.push_back(other);
+            }
+        };
+        if (const NpcDialogGraph* talk = dialog->Graph(); talk && std::ranges::find(talks, talk) == talks.end()) {
+            talks.push_back(talk);
+            std::ranges::for_each(talk->nodes, reach);
+        }
+        if (const auto* stock = dynamic_cast<const NpcDialog*>(dialog)) {
+            std::ranges::for_each(stock->LeadsTo(), reach);
+            if (stock->type == NpcDialogType::Normal) {
+                pages.push_back(stock);
+            }
+        }
+    }
+    return pages;
 }
 
 } // namespace
@@ -315,26 +346,36 @@ void UINpcDialog::FitPassageToThePage() {
     }
     // On a quest's page the passage takes its set height, scrolling what is taller and padding what is shorter, so the
     // choices below it stand in one place from quest to quest; it is shorter only where the room below the window's
-    // title is. Other pages fit their content.
-    // Another page of a talk is at least as tall as the greeting's words, so that its entries start where the
-    // greeting's did; how much taller its own words are, the blank rows above its entries take back (see `ShowMenu`).
+    // title is. A plain page is as tall as the tallest plain page of its talk, so that whichever page the NPC shows
+    // and however much it says, each entry stands where it stood on the visit before. Other pages fit their content.
     const float height = _shownType == NpcDialogType::Quest ? questPassageHeight : 0.0f;
     Engine::RectTransform& view = Engine::RectTransform::Of(uiPassage->GetNode());
     view.SetMaxSize({view.MaxSize().x, height});
     Engine::RectTransform& content = uiPassage->Content();
     content.SetMinSize({content.MinSize().x, height});
-    _beyondTheGreeting = 0.0f;
-    const NpcDialog* greeting = GreetingToKeep();
+    const auto* page = _shownType == NpcDialogType::Normal ? dynamic_cast<const NpcDialog*>(_lastData) : nullptr;
+    // Words are measured only in a talk that is shown and laid out; one hidden is fitted again as it shows.
     const float width = content.Size().x;
-    if (!greeting || !uiTextDescription || width <= 0.0f) {
+    if (!page || !uiTextDescription || !GetNode().IsActive() || width <= 0.0f) {
         return;
     }
-    const float own = content.PreferredHeight(width);
-    UI::SetText(uiTextDescription, WordsOf(greeting));
-    const float greetings = content.PreferredHeight(width);
-    UI::SetText(uiTextDescription, WordsOf(_lastData));
-    content.SetMinSize({content.MinSize().x, greetings});
-    _beyondTheGreeting = std::max(0.0f, own - greetings);
+    const BaseNpcDialog* greeting = _greetingMet ? _greetingMet : page->Greeting();
+    std::vector<std::string> words;
+    for (const NpcDialog* other : PlainPagesOfTheTalk(greeting ? *greeting : *page, *page)) {
+        words.push_back(WordsOf(other));
+    }
+    // Measured by setting each page's words into the passage, once for each talk, width and wording.
+    if (width != _talkMeasured.width || words != _talkMeasured.words) {
+        const std::string own = WordsOf(_lastData);
+        float tallest = 0.0f;
+        for (const std::string& said : words) {
+            UI::SetText(uiTextDescription, said);
+            tallest = std::max(tallest, content.PreferredHeight(width));
+        }
+        UI::SetText(uiTextDescription, own);
+        _talkMeasured = {width, std::move(words), tallest};
+    }
+    content.SetMinSize({content.MinSize().x, _talkMeasured.height});
 }
 
 UINpcDialogMenuAction UINpcDialog::MakeMenuAction(NpcDialogCaption caption, int menuIndex) const {
@@ -385,38 +426,8 @@ void UINpcDialog::ShowMenu(const std::vector<UINpcDialogMenuAction>& actions) {
         ui.uiNpcDialog = this;
         ui.SetData(action);
     };
-    // A page whose words run longer than the greeting's takes the extra from the blank rows above its entries, from
-    // the first down, so that the entries below them stay where the greeting has them.
-    const auto* column = uiMenuContainer ? uiMenuContainer->FindComponent<Engine::ColumnLayout>() : nullptr;
-    const float spacing = column ? column->Spacing() : 0.0f;
-    float owed = _beyondTheGreeting;
-    std::vector<Engine::Node*> taken;
-    const auto fillOwn = [&](int index, const UINpcDialogMenuAction& action, UINpcDialogMenu& ui) {
-        fill(index, action, ui);
-        Engine::RectTransform& row = Engine::RectTransform::Of(ui.GetNode());
-        const auto* shape = uiMenuPrefab ? &Engine::RectTransform::Of(uiMenuPrefab->GetNode()) : nullptr;
-        row.SetMinSize(shape ? shape->MinSize() : Engine::Vector2{});
-        row.SetMaxSize(shape ? shape->MaxSize() : Engine::Vector2{});
-        if (action.menuIndex != UINpcDialogMenu::kBlankRow || owed <= 0.0f) {
-            return;
-        }
-        const float height = std::max(row.MinSize().y, row.PreferredHeight(row.Size().x));
-        if (owed >= height + spacing) {
-            owed -= height + spacing;
-            taken.push_back(&ui.GetNode());
-        } else {
-            // A maximum of 0 is none, so a row all but taken keeps a sliver.
-            const float kept = std::max(height - owed, 0.01f);
-            owed = 0.0f;
-            row.SetMinSize({row.MinSize().x, kept});
-            row.SetMaxSize({row.MaxSize().x, kept});
-        }
-    };
     UI::SetActive(uiMenuRoot, !choices.empty() || !changing.empty());
-    CacheMenuList().GenerateViews<UINpcDialogMenu>(choices, fillOwn);
-    for (Engine::Node* row : taken) {
-        row->SetActive(false);
-    }
+    CacheMenuList().GenerateViews<UINpcDialogMenu>(choices, fill);
     UI::SetActive(uiChangingMenuRoot, setsApart);
     if (uiChangingMenuContainer) {
         CacheChangingMenuList().GenerateViews<UINpcDialogMenu>(changing, fill);
@@ -558,6 +569,9 @@ void UINpcDialog::HideSellItemDialogQuietly() {
 }
 
 void UINpcDialog::OnShow() {
+    // The page was rendered before the talk was shown, when its words could not be measured.
+    Engine::Canvas::ForceLayout();
+    FitPassageToThePage();
     UINpcSellItemSelectionManager& manager = CacheSellItemSelectionManager();
     manager.eventOnSelect.Add(this, &UINpcDialog::OnSelectSellItem);
     manager.eventOnDeselect.Add(this, &UINpcDialog::OnDeselectSellItem);

@@ -110,7 +110,9 @@ public:
     NodeRef uiNotReadyToHandIn;
     /// The part of the page that scrolls. On a quest's page it is as tall as `questPassageHeight`, where the screen
     /// has the room, whatever the quest's passage, tasks and rewards hold, so that Accept, the hand-in and Abandon
-    /// stand at the same places on every quest's page. Each page shown anew starts at its top.
+    /// stand at the same places on every quest's page. A plain page's passage is as tall as the tallest plain page of
+    /// the NPC's talk, so that its entries stand in one place whichever page shows. Each page shown anew starts at its
+    /// top.
     Engine::Ref<Engine::ScrollView> uiPassage;
     float questPassageHeight = 0.0f;
     Engine::Ref<UINpcSellItem> uiSellItemDialog;
@@ -207,8 +209,12 @@ private:
     BaseNpcDialog* _lastData = nullptr;
     NpcDialogType _shownType = NpcDialogType::Normal;
     bool _isChoiceUnanswered = false;
-    /// How much taller the page's words are than the greeting's, on a page that keeps the greeting's rows.
-    float _beyondTheGreeting = 0.0f;
+    /// The height of the tallest plain page of the talk shown, for the passage's width and the pages' words.
+    struct TalkMeasured {
+        float width = 0.0f;
+        std::vector<std::string> words;
+        float height = 0.0f;
+    } _talkMeasured;
     /// The greeting with which the NPC met the player in the talk open, until the talk closes. An NPC may greet from
     /// a talk of its own and lead on to the pages of another's, as a herald away from his post does.
     const NpcDialog* _greetingMet = nullptr;

@@ -179,6 +179,12 @@ protected:
         return nullptr;
     }
 
+    /// Where the entry that reads so stands; empty when the talk shows none.
+    static Engine::Rect PlaceOf(const std::string& title) {
+        Engine::Node* entry = Entry(title);
+        return entry ? Engine::RectTransform::Of(*entry).WorldRect() : Engine::Rect{};
+    }
+
     static bool ShowsQuest(std::string_view quest) {
         const UICharacterQuest* shown = Dialog().uiCharacterQuest;
         return shown && shown->GetNode().IsActive() && shown->Data().dataId == IdOf(quest);
@@ -411,11 +417,6 @@ TEST_P(WornQuestRing, SaysTheRingMustBeInTheBagAndATapWhereTheHandInStoodGivesNo
 /// Quest pages of passages of different heights, one after another.
 class QuestButtons : public TalkWindows {
 protected:
-    static Engine::Rect PlaceOf(const std::string& choice) {
-        Engine::Node* entry = Entry(choice);
-        return entry ? Engine::RectTransform::Of(*entry).WorldRect() : Engine::Rect{};
-    }
-
     /// One quick tap or click where a choice stood on another page, and whether that did what the choice there does.
     bool QuickPressDoes(const Engine::Rect& place, std::string_view quest, bool (*done)(const CharacterQuest*)) {
         PressQuickly(place.Center());
@@ -685,6 +686,65 @@ TEST_P(HandInPages, OnTheWeirThePageAfterAHandInKeepsTheRowsOfTheHeraldThere) {
     SetSiegeHours(*Engine::Content::Find<GuildWar::GuildWarMapInfo>(kWeir), {});
     HandInAndPressWhereTheGreetingsEntriesStood({kYelkin, kWeir, "Hold the Weir"});
 }
+
+class PellsRows : public TalkWindows {
+protected:
+    static float SpeechHeight() { return Engine::RectTransform::Of(Dialog().uiTextDescription->GetNode()).Size().y; }
+
+    /// Expects the entry that reads so where it stood on the visit before.
+    static void ExpectWhereItStood(const std::string& title, const Engine::Rect& stood, std::string_view visit) {
+        const Engine::Rect place = PlaceOf(title);
+        ASSERT_GT(place.width, 0.0f) << visit << " offers no " << title;
+        EXPECT_LT(Engine::Math::Length(place.Center() - stood.Center()), 0.5f)
+            << title << " stands at " << place.x << ", " << place.y << " on " << visit << ", on the visit before at "
+            << stood.x << ", " << stood.y;
+    }
+};
+
+// Pell's pages say more or less, and her entries stand where they stood on the visit before: Farewell on her short
+// greeting, on the long page after the salt run is handed in, and on the greeting again, and the new quest that the
+// long page offers where the greeting then offers it. A quick tap or click where an entry stood does what it did.
+TEST_P(PellsRows, EachEntryStandsWhereItStoodWhateverHerPageSays) {
+    const std::string farewell = Label("Farewell.", "Hoşça kal.");
+    const std::string offer = TitleOf("The Thirsty Three");
+    CompleteTheStoryBefore(Me(), "Salt Run");
+    TalkTo(kPell, kShoals);
+    ASSERT_EQ(PlaceOf(offer).width, 0.0f) << "the greeting offers the next quest before the salt run";
+    const Engine::Rect farewellPlace = PlaceOf(farewell);
+    ASSERT_GT(farewellPlace.width, 0.0f);
+    const float greetingsWords = SpeechHeight();
+    Close();
+
+    Me().Quests().Add(CharacterQuest::Create(IdOf("Salt Run"), 0));
+    MeetTasks("Salt Run");
+    TalkTo(kPell, kShoals);
+    ASSERT_TRUE(ShowsQuest("Salt Run"));
+    Choose("Salt Run", Label("Complete", "Teslim et"));
+    WaitUntil([] { return RecordOf("Salt Run")->isComplete; }, 3);
+    PassTime(0.5f);
+    ASSERT_TRUE(Dialog().IsVisible());
+    const BaseNpcDialog* handedIn = Dialog().Data();
+    ASSERT_GT(SpeechHeight(), greetingsWords) << "the page after the salt run says no more than the greeting";
+    ExpectWithinTheScreen("the page after the salt run");
+    ExpectWhereItStood(farewell, farewellPlace, "the page after the salt run");
+    const Engine::Rect offerPlace = PlaceOf(offer);
+    ASSERT_GT(offerPlace.width, 0.0f) << "the page after the salt run offers no next quest";
+    PressQuickly(farewellPlace.Center());
+    EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood left " << handedIn->Id() << " open";
+    Close();
+
+    TalkTo(kPell, kShoals);
+    ASSERT_NE(Dialog().Data(), handedIn);
+    ExpectWhereItStood(farewell, farewellPlace, "the greeting");
+    ExpectWhereItStood(offer, offerPlace, "the greeting");
+    PressQuickly(offerPlace.Center());
+    EXPECT_TRUE(ShowsQuest("The Thirsty Three")) << "a tap where the offer stood opened no offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PellsRows,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 15},
+                                         Setting{true, 1024, 768, "TR", 15}, Setting{false, 1280, 720, "ENG", 5}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, HandInPages,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},

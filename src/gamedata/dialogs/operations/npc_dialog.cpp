@@ -79,13 +79,23 @@ void NpcDialog::Describe(Engine::Fields& fields) {
     fields.Add("repairItemCancelDialog", repairItemCancelDialog);
 }
 
-void NpcDialog::PrepareRelatesData() {
+std::vector<BaseNpcDialog*> NpcDialog::LeadsTo() const {
+    std::vector<BaseNpcDialog*> dialogs;
     for (const NpcDialogMenu& menu : menus) {
-        RelatedData::Register(menu.dialog);
+        if (menu.dialog) {
+            dialogs.push_back(menu.dialog);
+        }
     }
     for (const ResultDialogField& field : kResultDialogs) {
-        RelatedData::Register(this->*field.member);
+        if (BaseNpcDialog* dialog = this->*field.member) {
+            dialogs.push_back(dialog);
+        }
     }
+    return dialogs;
+}
+
+void NpcDialog::PrepareRelatesData() {
+    RelatedData::Register(LeadsTo());
     for (const NpcSellItem& good : sellItems) {
         RelatedData::Register(good.item, good.sellPrices);
     }
