@@ -529,15 +529,15 @@ bool PlayerCharacterController::TellHowToHarvestNear(float reach) {
     const bool byTap = GameInstance::UseMobileInput();
     std::string tool;
     UIFormatKeys format =
-        byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_TAP : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_CLICK;
+        byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_BUTTON : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_KEY;
     if (!harvestsWith(weapons.rightHand) && !harvestsWith(weapons.leftHand)) {
         const Harvestable::Effectivenesses& kinds = harvestable.CacheHarvestEffectivenesses();
         if (kinds.empty()) {
             return false;
         }
         tool = kinds.begin()->first->Title();
-        format = byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_TAP
-                       : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_CLICK;
+        format = byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_BUTTON
+                       : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_KEY;
     }
     ClientGenericActions::ClientReceiveGameMessage(
         format, {found->entity->Title(), tool, Engine::Text::N0(reach), Engine::Text::N0(std::ceil(found->away))});
