@@ -30,6 +30,7 @@
 #include "support/player.hpp"
 #include "ui/hud/ui_dead.hpp"
 #include "world/drops/item_drop_entity.hpp"
+#include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/vehicles/vehicle_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -451,6 +452,24 @@ const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& langu
     return *gate;
 }
 
+/// A Shaman by touch a step before the town's gate taps her heal on the bar, and Use while she casts it, at so many
+/// frames a second.
+void UseTheTownsGateDuringAHeal(const std::string& language, float framesPerSecond) {
+    BasePlayerCharacterEntity& hero = EnterTown("Shaman", Options{.usesTouch = true});
+    LanguageManager::ChangeLanguage(language);
+    hero.SetLevel(14);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
+    const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - hero.Position()));
+    hero.Teleport(gate.Position() - toward * 1.5f, Math::LookRotation(toward), false);
+    PassTime(2);
+    const SlowFrames slow(framesPerSecond);
+    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+    PassTime(0.2f);
+    ASSERT_TRUE(hero.IsPlayingActionAnimation()) << "the heal is not under way";
+    QuickTap("Actions/Use");
+}
+
 /// On the shoals, presses the key that chooses the next foe: where the portal stands in a safe area, where no foe is
 /// near, or with a Dab Waddler this far off.
 void ChooseAFoeOnTheShoals(const std::string& language, const Vector3& at, std::optional<float> dabAway = {}) {
@@ -473,6 +492,24 @@ void PressWithTheOnlyFoeOutOfReach(const std::string& language, bool usesTouch, 
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(1);
     Spawn<BaseMonsterCharacterEntity>("templates/monsters/dab_waddler", hero.Position() + Vector3(16, 0, 0));
+    PassTime(0.5f);
+    const SlowFrames slow(framesPerSecond);
+    press();
+}
+
+/// On the shoals with no foe near, an ore vein 4 m east of the player and the pick in his hand or not, works a control
+/// quickly at so many frames a second, in touch play or with the keys.
+void AttackBesideAnOreVein(const std::string& language, bool usesTouch, bool holdsThePick, float framesPerSecond,
+                           const std::function<void()>& press) {
+    EnterTownIn(language, Options{.usesTouch = usesTouch});
+    TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(1);
+    if (holdsThePick) {
+        const int pick = Give(Me(), "Mudpick");
+        GameInstance::ClientInventoryHandlers->RequestEquipWeapon({pick, 0, false}, {});
+        WaitUntil([] { return Me().GetEquipWeapons().rightHand.dataId == IdOf("Mudpick"); }, 2);
+    }
+    Spawn<HarvestableEntity>("templates/harvestables/ore_vein", Me().Position() + Vector3(4, 0, 0));
     PassTime(0.5f);
     const SlowFrames slow(framesPerSecond);
     press();
@@ -821,6 +858,24 @@ const Refusal kRefusals[] = {
          PressWithTheOnlyFoeOutOfReach(language, true, 15, [] { PutFinger("Actions/Attack"); });
      },
      "Dab Waddler is 16 m away; you need to be within 10 m.", "Paytak Pisi 16 m uzakta; aranızda en çok 10 m olmalı."},
+    {"TapAttackBesideAnOreVeinWithoutThePickAt5FramesASecond",
+     [](const std::string& language) {
+         AttackBesideAnOreVein(language, true, false, 5, [] { QuickTap("Actions/Attack"); });
+     },
+     "No foe within 10 m. Ore Vein is 4 m away: to harvest it, take a Pick in hand, then tap it.",
+     "10 m içinde düşman yok. Cevher Damarı 4 m uzakta: onu toplamak için eline bir Kazma al, sonra ona dokun."},
+    {"TapAttackBesideAnOreVeinWithThePickInHandAt15FramesASecond",
+     [](const std::string& language) {
+         AttackBesideAnOreVein(language, true, true, 15, [] { QuickTap("Actions/Attack"); });
+     },
+     "No foe within 10 m. Ore Vein is 4 m away: to harvest it, tap it.",
+     "10 m içinde düşman yok. Cevher Damarı 4 m uzakta: onu toplamak için ona dokun."},
+    {"PressAttackBesideAnOreVeinWithoutThePickAt15FramesASecond",
+     [](const std::string& language) {
+         AttackBesideAnOreVein(language, false, false, 15, [] { QuickPress(KeyCode::F); });
+     },
+     "No foe within 10 m. Ore Vein is 4 m away: to harvest it, take a Pick in hand, then click it.",
+     "10 m içinde düşman yok. Cevher Damarı 4 m uzakta: onu toplamak için eline bir Kazma al, sonra ona tıkla."},
     {"TapAttackDrivingTheCaravanAt5FramesASecond",
      [](const std::string& language) { DriveTheCaravanPast(language, true, 5, [] { QuickTap("Actions/Attack"); }); },
      kNoFightWhileRiding, kNoFightWhileRidingTr},
@@ -910,6 +965,10 @@ const Refusal kRefusals[] = {
          PressKey(KeyCode::E);
      },
      "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
+    {"TapUseAtTheTownsGateDuringAHealAt5FramesASecond",
+     [](const std::string& language) { UseTheTownsGateDuringAHeal(language, 5); },
+     "Wait until your blow or skill is done, then try again.",
+     "Vuruşun ya da becerin bitene dek bekle, sonra yeniden dene."},
     {"TapUseAtThePortalToTheSluiceBelowItsLevelAt5FramesASecond",
      [](const std::string& language) {
          StandAtTheSluiceWithoutItsTally(language, 1.5f, Options{.usesTouch = true});

@@ -219,9 +219,12 @@ void PlayerCharacterController::FollowActivationTarget() {
 void PlayerCharacterController::ApproachAndActivate(IBaseActivatableEntity& entity,
                                                     const std::function<void()>& activate) {
     DoActionOrMoveToEntity(entity, entity.GetActivatableDistance(), [&] {
-        if (std::exchange(_didActionOnTarget, true)) {
+        // A blow or a cast still under way would have the act refused: the character waits in reach until it is done,
+        // so that a tap made meanwhile is not lost.
+        if (_didActionOnTarget || Character().IsPlayingActionAnimation()) {
             return;
         }
+        _didActionOnTarget = true;
         activate();
         if (entity.ShouldClearTargetAfterActivated()) {
             ClearTarget();

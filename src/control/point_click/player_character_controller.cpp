@@ -15,12 +15,16 @@
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/items/drops/harvestable.hpp"
+#include "gamedata/items/equipment/equipment_types.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "world/drops/items_container_entity.hpp"
+#include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace Fenwyr {
 
@@ -368,12 +372,16 @@ void PlayerCharacterController::TellNoFoeToChoose() {
     if (TellIfShieldedBySafeArea(FindNearestEnemy(reach, true))) {
         return;
     }
-    TellNothingInReach(reach, reach + kNoticedDistance, UIFormatKeys::UI_FORMAT_NO_FOE_WITHIN,
-                       [this](Engine::Node& node) -> BaseGameEntity* {
-                           const auto* found = node.FindComponent<IGameEntity>();
-                           auto* enemy = found ? dynamic_cast<BaseCharacterEntity*>(found->Entity()) : nullptr;
-                           return IsAliveAndSeen(enemy) && MayAttack(enemy) ? enemy : nullptr;
-                       });
+    const auto isFoe = [this](Engine::Node& node) -> BaseGameEntity* {
+        const auto* found = node.FindComponent<IGameEntity>();
+        auto* enemy = found ? dynamic_cast<BaseCharacterEntity*>(found->Entity()) : nullptr;
+        return IsAliveAndSeen(enemy) && MayAttack(enemy) ? enemy : nullptr;
+    };
+    // A foe further off is what the press was for; with none, a thing to harvest near by is what the player may have
+    // meant to strike, and he is told how that is done.
+    if (FindBeyondReach(reach, reach + kNoticedDistance, isFoe) || !TellHowToHarvestNear(reach)) {
+        TellNothingInReach(reach, reach + kNoticedDistance, UIFormatKeys::UI_FORMAT_NO_FOE_WITHIN, isFoe);
+    }
 }
 
 void PlayerCharacterController::ReloadAmmo() const {
@@ -446,22 +454,31 @@ void PlayerCharacterController::StopForUse() {
     Character().StopMove();
 }
 
-void PlayerCharacterController::TellNothingInReach(float reach, float noticed, UIFormatKeys nothingWithin,
-                                                   const std::function<BaseGameEntity*(Engine::Node&)>& wanted) {
+std::optional<PlayerCharacterController::Found>
+PlayerCharacterController::FindBeyondReach(float reach, float noticed,
+                                           const std::function<BaseGameEntity*(Engine::Node&)>& wanted) const {
     const Vector3 from = Character().EntityTransform()->Position();
     const int count =
         _physicFunctions->OverlapObjects(from, noticed, Engine::kAllLayers, true, IPhysicFunctions::Triggers::Collide);
     for (int index = 0; index < count; ++index) {
-        const BaseGameEntity* entity = wanted(_physicFunctions->GetOverlapObject(index));
+        BaseGameEntity* entity = wanted(_physicFunctions->GetOverlapObject(index));
         const float away = Math::Distance(from, _physicFunctions->GetOverlapColliderClosestPoint(index, from));
-        // What lies within the reach was the detector's to find; only what lies beyond it is named.
         if (entity && entity != &Character() && away > reach) {
-            // Rounded up, so that the distance named is never one that would do.
-            ClientGenericActions::ClientReceiveGameMessage(
-                UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH,
-                {entity->Title(), Engine::Text::N0(std::ceil(away)), Engine::Text::N0(reach)});
-            return;
+            return Found{.entity = entity, .away = away};
         }
+    }
+    return std::nullopt;
+}
+
+void PlayerCharacterController::TellNothingInReach(float reach, float noticed, UIFormatKeys nothingWithin,
+                                                   const std::function<BaseGameEntity*(Engine::Node&)>& wanted) {
+    // What lies within the reach was the detector's to find; only what lies beyond it is named.
+    if (const std::optional<Found> found = FindBeyondReach(reach, noticed, wanted)) {
+        // Rounded up, so that the distance named is never one that would do.
+        ClientGenericActions::ClientReceiveGameMessage(
+            UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH,
+            {found->entity->Title(), Engine::Text::N0(std::ceil(found->away)), Engine::Text::N0(reach)});
+        return;
     }
     ClientGenericActions::ClientReceiveGameMessage(nothingWithin, {Engine::Text::N0(reach)});
 }
@@ -492,6 +509,39 @@ void PlayerCharacterController::TellHowToUseChosen(const IActivatableEntity& cho
     ClientGenericActions::ClientReceiveGameMessage(byButton ? UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON
                                                             : UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY,
                                                    {entity->Title()});
+}
+
+bool PlayerCharacterController::TellHowToHarvestNear(float reach) {
+    const std::optional<Found> found = FindBeyondReach(-1.0f, kNoticedDistance, [](Engine::Node& node) {
+        auto* source = node.FindComponent<HarvestableEntity>();
+        return source && !source->IsDead() && source->harvestable ? source : nullptr;
+    });
+    if (!found) {
+        return false;
+    }
+    const Harvestable& harvestable = *static_cast<HarvestableEntity*>(found->entity)->harvestable;
+    const EquipWeapons weapons = Character().GetEquipWeapons();
+    const auto harvestsWith = [&harvestable](const CharacterItem& item) {
+        const IWeaponItem* weapon = item.GetWeaponItem();
+        return weapon && weapon->HarvestDamageAmount().baseAmount.min > 0.0f &&
+               harvestable.FindEffectiveness(weapon->GetWeaponType());
+    };
+    const bool byTap = GameInstance::UseMobileInput();
+    std::string tool;
+    UIFormatKeys format =
+        byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_BUTTON : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_KEY;
+    if (!harvestsWith(weapons.rightHand) && !harvestsWith(weapons.leftHand)) {
+        const Harvestable::Effectivenesses& kinds = harvestable.CacheHarvestEffectivenesses();
+        if (kinds.empty()) {
+            return false;
+        }
+        tool = kinds.begin()->first->Title();
+        format = byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_BUTTON
+                       : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_KEY;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(
+        format, {found->entity->Title(), tool, Engine::Text::N0(reach), Engine::Text::N0(std::ceil(found->away))});
+    return true;
 }
 
 bool PlayerCharacterController::ShouldShowRefineItem() const {

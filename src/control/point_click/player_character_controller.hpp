@@ -140,6 +140,17 @@ private:
     /// gives an entity for within `noticed`, and how far off it is, or says that nothing lies within the key's reach.
     void TellNothingInReach(float reach, float noticed, UIFormatKeys nothingWithin,
                             const std::function<BaseGameEntity*(Engine::Node&)>& wanted);
+    /// Something round the character that a search found, and how far off its nearest side is.
+    struct Found {
+        BaseGameEntity* entity = nullptr;
+        float away = 0.0f;
+    };
+    /// The first thing within `noticed` that `wanted` gives an entity for and that lies beyond `reach`.
+    std::optional<Found> FindBeyondReach(float reach, float noticed,
+                                         const std::function<BaseGameEntity*(Engine::Node&)>& wanted) const;
+    /// Where a thing to harvest stands near by, says how to harvest it, after saying that no foe is within `reach`:
+    /// with a tap or a click, and with which kind of tool in hand when none is held. False when there is none.
+    bool TellHowToHarvestNear(float reach);
 
     // Pointing
     Gesture ReadGesture();

@@ -257,6 +257,23 @@ bool BasePlayerCharacterEntity::IsDealing() const {
 bool BasePlayerCharacterEntity::CanDoActions() const {
     return BaseCharacterEntity::CanDoActions() && !IsDealing() && !IsWarping();
 }
+UITextKeys BasePlayerCharacterEntity::ActionsRefusal() const {
+    if (IsDealing()) {
+        return UITextKeys::UI_ERROR_FINISH_TRADE_FIRST;
+    }
+    return !IsDead() && IsPlayingActionAnimation() ? UITextKeys::UI_ERROR_WAIT_UNTIL_ACTION_DONE : UITextKeys::NONE;
+}
+
+bool BasePlayerCharacterEntity::CanDoActionsOrTell() const {
+    if (CanDoActions()) {
+        return true;
+    }
+    if (const UITextKeys refusal = ActionsRefusal(); refusal != UITextKeys::NONE) {
+        SendGameMessage(refusal);
+    }
+    return false;
+}
+
 bool BasePlayerCharacterEntity::CanUseItem() const {
     return !IsWarping() && !IsDealing() && BaseCharacterEntity::CanUseItem();
 }

@@ -209,6 +209,9 @@ public:
 
     bool IsDealing() const;
     bool CanDoActions() const final;
+    /// Server: `CanDoActions`, and where it fails on a blow, a skill or a trade still under way, the player is told
+    /// which.
+    bool CanDoActionsOrTell() const;
     bool CanUseItem() const final;
 
     // As another player meets it
@@ -260,7 +263,7 @@ public:
     bool CallCmdUseGuildSkill(int dataId) { return !IsDead() && _sendUseGuildSkill(dataId); }
     bool CallCmdIncreaseGuildExp(int exp) { return !IsDead() && _sendIncreaseGuildExp(exp); }
     bool CallCmdIncreaseGuildGold(int gold) { return !IsDead() && _sendIncreaseGuildGold(gold); }
-    bool CallCmdEnterWarp(Engine::ObjectId objectId) { return CanDoActions() && _sendEnterWarp(objectId); }
+    bool CallCmdEnterWarp(Engine::ObjectId objectId);
     bool CallCmdWarp(const std::string& mapId) { return CanDoActions() && _sendWarp(mapId); }
     /// The source is a workbench's object id, or the player's own.
     bool CallCmdAppendCraftingQueueItem(Engine::ObjectId sourceObjectId, int dataId, int amount);
@@ -314,6 +317,8 @@ private:
     void CmdAssignHotkey(const std::string& hotkeyId, HotkeyType type, const std::string& relateId);
     void CmdWarp(const std::string& mapId);
     void CmdEnterWarp(Engine::ObjectId objectId);
+    /// Why `CanDoActions` fails, where that is for the player to hear: a blow, a skill or a trade still under way.
+    UITextKeys ActionsRefusal() const;
     /// Null when there is none or it is out of reach.
     ICraftingQueueSource* ReachCraftingQueue(Engine::ObjectId sourceObjectId);
     void CmdAppendCraftingQueueItem(Engine::ObjectId sourceObjectId, int dataId, int amount);

@@ -231,8 +231,18 @@ void BasePlayerCharacterEntity::CmdWarp(const std::string& mapId) {
     }
 }
 
+bool BasePlayerCharacterEntity::CallCmdEnterWarp(Engine::ObjectId objectId) {
+    if (CanDoActions()) {
+        return _sendEnterWarp(objectId);
+    }
+    if (const UITextKeys refusal = ActionsRefusal(); refusal != UITextKeys::NONE) {
+        ClientGenericActions::ClientReceiveGameMessage(refusal);
+    }
+    return false;
+}
+
 void BasePlayerCharacterEntity::CmdEnterWarp(Engine::ObjectId objectId) {
-    auto* portal = CanDoActions() ? FindSpawned<WarpPortalEntity>(objectId) : nullptr;
+    auto* portal = CanDoActionsOrTell() ? FindSpawned<WarpPortalEntity>(objectId) : nullptr;
     if (!portal) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "net/protocol/inventory_messages.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -19,6 +20,7 @@
 #include "world/warp_portal_entity.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -161,6 +163,47 @@ TEST(FirstTapsOnTheWorld, ATapRightAfterLettingGoOfTheStickTalks) {
             }
             QuickTap("NpcDialog/Close");
             PassTime(0.5f);
+        }
+    }
+}
+
+// A Shaman at 1280 by 720 taps her heal on the bar and, while she casts it, the town's gate a step or some steps off:
+// once the heal is done she goes through, with no second tap. Before, a gate already in reach was asked while the cast
+// still ran, refused that without a word, and she stood before it.
+TEST(FirstTapsOnTheWorld, TheTownsGateTappedDuringAHealIsWalkedThroughOnceTheHealIsDone) {
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    BasePlayerCharacterEntity& hero = EnterTown("Shaman", Options{.usesTouch = true});
+    hero.SetLevel(14);
+    KeepGameMessages();
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    PassTime(2);
+    const Vector3 arrival = hero.Position();
+    for (const float away : {1.5f, 2.5f, 6.0f}) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            if (std::string_view(MapNow()) != "Drykeel") {
+                TravelTo("Drykeel");
+            }
+            // The heal is ready again.
+            PassTime(6);
+            const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
+            const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - arrival));
+            Me().StopMove();
+            Me().Teleport(gate.Position() - toward * away, Math::LookRotation(toward), false);
+            CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+            PassTime(1.5f);
+            const Vector2 seen = OnScreen(gate.Position() + Vector3(0, 1.2f, 0));
+            SCOPED_TRACE(fmt::format("{} m off, at {} frames a second", away, framesPerSecond));
+            const SlowFrames slow(framesPerSecond);
+            QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+            PassTime(0.2f);
+            ASSERT_TRUE(Me().IsPlayingActionAnimation()) << "the heal is not under way";
+            QuickTap(seen);
+            if (!HoldsWithin([] { return std::string_view(MapNow()) == "Wrackweed Shoals"; }, 10)) {
+                ADD_FAILURE() << "not through the gate; " << Math::Distance(Me().Position(), gate.Position())
+                              << " m from it; told: " << fmt::format("{}", fmt::join(ToastsShown(), " | "));
+                continue;
+            }
+            ArriveIn("Wrackweed Shoals");
         }
     }
 }

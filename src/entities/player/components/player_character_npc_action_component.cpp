@@ -139,7 +139,7 @@ void PlayerCharacterNpcActionComponent::ShowCurrentDialog() {
 
 Engine::Task<> PlayerCharacterNpcActionComponent::CmdNpcActivate(Engine::ObjectId objectId) {
     const BasePlayerCharacterEntity& player = Entity();
-    if (!player.CanDoActions()) {
+    if (!player.CanDoActionsOrTell()) {
         co_return;
     }
     _current.npc = nullptr;
