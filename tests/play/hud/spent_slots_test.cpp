@@ -2,6 +2,7 @@
 #include "engine/input/key_code.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/graphics/image.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
@@ -97,6 +98,7 @@ TEST_P(SpentSlots, ShowTheItemDimmedWithNoneLeftAndSayWhatTheyNeed) {
     Give(hero, "Sun Elixir", 1);
     hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Sun Elixir");
     WaitUntil([&] { return LookOf(slot).count == "1"; }, 5);
+    PassTime(0.5f);
     const SlowFrames slow(way.framesPerSecond);
 
     way.use(slot);
