@@ -364,11 +364,14 @@ void DragAnUnlearntSkillOntoTheBar(const std::string& language, int level, float
     PressKey(KeyCode::K);
     WaitUntil([] { return FindWidget("Skills/Close") && FindWidget("HotkeyBar/Hotkey1"); }, 2);
     const SlowFrames slow(framesPerSecond);
+    const std::vector<std::string> before = ToastsShown();
     Drag(turn.Title(), "HotkeyBar/Hotkey1");
     PassTime(0.5f);
     EXPECT_TRUE(std::ranges::none_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
         return hotkey.hotkeyId == "Hotkey1" && hotkey.type != HotkeyType::None;
     }));
+    // One notice tells the whole of it, so that nothing reads as the answer to a later click on the skill's row.
+    EXPECT_EQ(ToastsShown().size(), before.size() + 1) << fmt::format("{}", fmt::join(ToastsShown(), " | "));
 }
 
 /// Opens the assign window on an empty slot by a right-click, then clicks the slot beside it, which holds broth: the
@@ -1013,12 +1016,16 @@ const Refusal kRefusals[] = {
      "Learn Capstan Turn first: only a learnt skill goes on the hotbar.",
      "Önce Irgat Dönüşü becerisini öğren: kısayol çubuğuna yalnız öğrenilmiş beceri konur."},
     {"DragASkillUnlearntForWantOfLevelOntoTheBarAt5FramesASecond",
-     [](const std::string& language) { DragAnUnlearntSkillOntoTheBar(language, 2, 3, 5); }, kCapstanTurnNeeds,
-     kCapstanTurnNeedsTr},
+     [](const std::string& language) { DragAnUnlearntSkillOntoTheBar(language, 2, 3, 5); },
+     "Learn Capstan Turn first: only a learnt skill goes on the hotbar. It can be learnt at level 4; you are level 2.",
+     "Önce Irgat Dönüşü becerisini öğren: kısayol çubuğuna yalnız öğrenilmiş beceri konur. 4. seviyede öğrenilebilir; "
+     "sen 2. seviyedesin."},
     {"DragASkillUnlearntForWantOfPointsOntoTheBarAt15FramesASecond",
      [](const std::string& language) { DragAnUnlearntSkillOntoTheBar(language, 4, 0, 15); },
-     "Not enough skill points: that needs 1, and you have 0.",
-     "Yeterli beceri puanın yok: bunun için 1 gerekir, sende 0 var."},
+     "Learn Capstan Turn first: only a learnt skill goes on the hotbar. You have too few skill points to learn it: it "
+     "needs 1, and you have 0.",
+     "Önce Irgat Dönüşü becerisini öğren: kısayol çubuğuna yalnız öğrenilmiş beceri konur. Öğrenmek için beceri puanın "
+     "yetmiyor: 1 gerekir, sende 0 var."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {

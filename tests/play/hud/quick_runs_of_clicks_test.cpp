@@ -44,7 +44,7 @@ TEST(QuickRunsOfClicks, ARowClickedAfterItsSkillWasDraggedOntoTheBarOnlyChoosesI
                 const SlowFrames slow(framesPerSecond);
                 Drag(title, "HotkeyBar/Hotkey2");
                 PassTime(0.6f);
-                WasTold(UIFormatKeys::UI_FORMAT_NEEDS_SKILL_POINTS);
+                EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_NEEDS_SKILL_POINTS)) << "the drop spoke of raising";
                 PassTime(wait);
                 ClickOnArrival(title);
                 PassTime(1);

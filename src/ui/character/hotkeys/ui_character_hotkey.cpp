@@ -431,13 +431,26 @@ void UICharacterHotkey::UpdateCharacterItemUI() {
     if (!view) {
         return;
     }
-    if (!assigned) {
-        view->Hide();
-        return;
+    ICharacterData* character = GameInstance::PlayingCharacter();
+    if (assigned) {
+        view->Setup(UICharacterItemData(assigned->characterItem, assigned->inventoryType), character, assigned->index);
+        view->Show();
+    } else {
+        // A kind of item of which none is left keeps its place, dimmed with a count of 0, so that the slot does not
+        // look empty while a press on it says what it needs, and holds the kind again when more are had. One piece of
+        // equipment that has gone leaves the slot empty.
+        const BaseItem* kind = _data.type == HotkeyType::Item
+                                   ? GameInstance::Items.ValueOr(BaseGameData::MakeDataId(_data.relateId))
+                                   : nullptr;
+        if (!kind || !character) {
+            view->Hide();
+            return;
+        }
+        view->Setup(UICharacterItemData(CharacterItem::Create(*kind, 1, 0), InventoryType::NonEquipItems), character,
+                    -1);
+        view->Show();
+        view->ShowNoneLeft(*kind);
     }
-    view->Setup(UICharacterItemData(assigned->characterItem, assigned->inventoryType), GameInstance::PlayingCharacter(),
-                assigned->index);
-    view->Show();
     if (auto* dragHandler = view->GetNode().FindInChildren<UICharacterItemDragHandler>()) {
         dragHandler->SetupForHotkey(*this);
     }

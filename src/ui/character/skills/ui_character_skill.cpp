@@ -2,6 +2,7 @@
 
 #include "characters/player_data.hpp"
 #include "core/assets/addressable_assets_manager.hpp"
+#include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/base/math/math.hpp"
 #include "engine/base/text/text.hpp"
@@ -454,11 +455,33 @@ void UICharacterSkill::TellNotLearnt() const {
     if (!player || !_skill) {
         return;
     }
-    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR,
-                                                   {_skill->Title()});
+    // One notice says what stands in the way of learning it too. Raise's own words would read as the answer to a
+    // click on the skill's row, which asks for nothing.
+    const std::string title = _skill->Title();
+    const int level = _data.characterSkill.level;
     UITextKeys refusal = UITextKeys::NONE;
-    if (!_skill->onlyLevelUpByBook && !_skill->CanLevelUp(player, _data.characterSkill.level, refusal, true, true)) {
-        TellWhyNotRaised(*player, refusal);
+    if (_skill->onlyLevelUpByBook || _skill->CanLevelUp(player, level, refusal, true, true) ||
+        refusal == UITextKeys::NONE) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR, {title});
+        return;
+    }
+    switch (refusal) {
+    case UITextKeys::UI_ERROR_NOT_ENOUGH_LEVEL:
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR_NEEDS_LEVEL,
+                                                       {title,
+                                                        Engine::Text::ToString(_skill->GetRequireCharacterLevel(level)),
+                                                        Engine::Text::ToString(player->Level())});
+        break;
+    case UITextKeys::UI_ERROR_NOT_ENOUGH_SKILL_POINT:
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR_NEEDS_POINTS,
+                                                       {title,
+                                                        Engine::Text::N0(_skill->GetRequireCharacterSkillPoint(level)),
+                                                        Engine::Text::N0(std::floor(player->SkillPoint()))});
+        break;
+    default:
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR_BECAUSE,
+                                                       {title, LanguageManager::GetText(refusal)});
+        break;
     }
 }
 

@@ -93,7 +93,7 @@ public:
     void ResponseIncreaseSkillLevel(const ResponseContext& context, AckResponseCode responseCode,
                                     const ResponseIncreaseSkillLevelMessage& response);
     void OnClickUse();
-    /// Says that the skill must be learnt before it goes on the hotbar, and what learning it still takes.
+    /// Says in one notice that the skill must be learnt before it goes on the hotbar, and what learning it still takes.
     void TellNotLearnt() const;
     /// Takes the cooldown left from the character when it differs from the count-down by more than the tolerance; a
     /// count-down that is running is left alone.

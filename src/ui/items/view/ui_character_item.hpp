@@ -201,6 +201,10 @@ public:
     /// Null for an empty slot.
     BaseItem* GetItem() const;
 
+    /// Shows, where the view stood for a stack, that none of the kind is left: its icon dimmed and a count of 0, so
+    /// that the place does not read as empty. Setting the data shows a record again.
+    void ShowNoneLeft(const BaseItem& item);
+
     /// Makes it a fixed slot of the equipment panel. For a hand, the index is the weapon set.
     void SetupAsEquipSlot(std::string equipPosition, std::uint8_t equipSlotIndex);
     bool IsSetupAsEquipSlot() const { return _isSetupAsEquipSlot; }

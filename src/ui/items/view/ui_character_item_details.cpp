@@ -3,6 +3,8 @@
 #include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/widgets/canvas_group.hpp"
+#include "engine/widgets/graphics/image.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "game/caches/character_data_cache.hpp"
 #include "game/game_instance.hpp"
@@ -50,6 +52,24 @@ Capability* As(BaseItem* item) {
 bool IsOwnedType(InventoryType type) {
     return type == InventoryType::NonEquipItems || type == InventoryType::EquipItems ||
            type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft;
+}
+
+/// How strongly the icon of a kind of which none is left is drawn.
+constexpr float kNoneLeftIconAlpha = 0.4f;
+
+/// A group on the icon alone dims it, leaving the view's other parts as they are.
+void DimIcon(Engine::Image* icon, bool isDimmed) {
+    if (!icon) {
+        return;
+    }
+    auto* group = icon->GetNode().FindComponent<Engine::CanvasGroup>();
+    if (!group && !isDimmed) {
+        return;
+    }
+    if (!group) {
+        group = &icon->GetNode().AddComponent<Engine::CanvasGroup>();
+    }
+    group->SetAlpha(isDimmed ? kNoneLeftIconAlpha : 1.0f);
 }
 
 /// The random-bonus view lists these five slots.
@@ -127,8 +147,16 @@ void UICharacterItem::FillNames() const {
         UI::SetFormat(uiTextLevel, formatKeyLevel, Shown::N0(Level()));
     }
     SetImageGameDataIcon(imageIcon, item);
+    DimIcon(imageIcon.Get(), false);
     SetImageGameDataIcon(imageRarity, item ? item->itemRefine : nullptr);
     UI::SetFormat(uiTextItemType, formatKeyItemType, item ? item->TypeTitle() : LanguageManager::GetUnknowTitle());
+}
+
+void UICharacterItem::ShowNoneLeft(const BaseItem& item) {
+    SetImageGameDataIcon(imageIcon, &item);
+    DimIcon(imageIcon.Get(), true);
+    UI::SetText(uiTextStack, "0");
+    UI::SetActive(uiTextStack, true);
 }
 
 void UICharacterItem::FillFigures() const {
