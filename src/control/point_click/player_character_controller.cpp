@@ -429,6 +429,9 @@ void PlayerCharacterController::PickUpNearest() {
         entity = NearestToPickUp(ItemDropEntityDetector);
     }
     if (entity) {
+        // The bow to the ground takes its time, and a walk under way, as to a foe, would carry the character out of the
+        // drop's reach before it ends.
+        StopForUse();
         entity->OnPickupActivate();
     } else if (const ItemsContainerEntity* loot = NearestLoot(ItemDropEntityDetector)) {
         // A click opens a corpse from as far as this key reaches, so the key takes what the click would show.

@@ -187,9 +187,11 @@ private:
     /// on the screen as a share of the way to its edge. Null when the ray meets none. `isByName` tells whether it was
     /// its name that the pointer lay deepest in.
     BaseDropEntity* DropAimedAt(const Ray& ray, float reach, bool* isByName = nullptr) const;
-    /// The nearest living foe whose drawn body the ray enters short of the reach. A bag that lies before a foe is
-    /// seen against its body, and a hand on the two means the foe; a drop's name is there to be tapped for its drop.
-    BaseCharacterEntity* FoeDrawnAlong(const Ray& ray, float reach) const;
+    /// The nearest living foe whose drawn body the ray enters short of the reach, and whose solid it crosses as far as
+    /// the drop or beyond: a bag that lies before a foe is seen against its body, and a hand on the two means the foe,
+    /// while a bag seen above a foe nearer the eye, past the foe's legs and claws, is the bag. A drop's name is there
+    /// to be tapped for its drop.
+    BaseCharacterEntity* FoeDrawnAlong(const Ray& ray, float reach, ITargetableEntity* drop) const;
     /// A living character that is the player's enemy and takes a click as an attack.
     bool IsLivingFoe(ITargetableEntity& entity) const;
     std::optional<TargetActionType> ActionOfClickOn(ITargetableEntity& entity) const;

@@ -3,6 +3,7 @@
 #include "control/targeting.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/colliders_3d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/mesh_renderer.hpp"
@@ -83,6 +84,27 @@ std::optional<Bounds> DrawnBounds(const BaseGameEntity& entity) {
         }
     }
     return drawn;
+}
+
+/// The box that a drop is aimed at by: its drawn bag, or its solid where nothing of it is drawn.
+std::optional<Bounds> ShapeOfDrop(const BaseGameEntity& drop) {
+    if (std::optional<Bounds> shape = DrawnBounds(drop)) {
+        return shape;
+    }
+    const Engine::Collider* solid = drop.FindComponent<Engine::Collider>();
+    return solid ? std::optional(solid->GetBounds()) : std::nullopt;
+}
+
+/// How far along the ray it leaves the box, if it passes through it.
+std::optional<float> LeavingDistance(const Bounds& box, const Ray& ray) {
+    const std::optional<float> entry = box.Raycast(ray);
+    if (!entry) {
+        return std::nullopt;
+    }
+    // Seen from beyond the box, back along the ray, its far face is the one entered.
+    const float beyond = *entry + 2.0f * Math::Length(box.extents) + 1.0f;
+    const std::optional<float> back = box.Raycast(Ray(ray.PointAt(beyond), -ray.direction));
+    return back ? beyond - *back : *entry;
 }
 
 /// The names written in the world over a drop, as they are shown now.
@@ -358,7 +380,7 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
         bool isByName = false;
         ITargetableEntity* aimed = DropAimedAt(ray, reach, &isByName);
         if (!isByName) {
-            if (ITargetableEntity* foe = FoeDrawnAlong(ray, reach); foe || metFoe) {
+            if (ITargetableEntity* foe = FoeDrawnAlong(ray, reach, aimed ? aimed : metDrop); foe || metFoe) {
                 return {.entity = foe ? foe : metFoe, .action = TargetActionType::Attack};
             }
         }
@@ -371,13 +393,15 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
         return {.ground = ground};
     }
     if (const DrawnTarget drawn = NearestDrawnEntity(ray, reach); drawn.entity) {
+        // A foe's box, drawn round its legs and claws, may be met nearer than a bag seen above it: the bag is aimed at
+        // unless the foe's body still fills the box where the ray meets the bag.
         bool isByName = false;
-        if (BaseDropEntity* aimed =
-                dynamic_cast<BaseDropEntity*>(drawn.entity) ? DropAimedAt(ray, reach, &isByName) : nullptr) {
-            if (BaseCharacterEntity* foe = isByName ? nullptr : FoeDrawnAlong(ray, reach)) {
+        const bool mayBeADrop = dynamic_cast<BaseDropEntity*>(drawn.entity) || IsLivingFoe(*drawn.entity);
+        if (BaseDropEntity* aimed = mayBeADrop ? DropAimedAt(ray, reach, &isByName) : nullptr) {
+            if (BaseCharacterEntity* foe = isByName ? nullptr : FoeDrawnAlong(ray, reach, aimed)) {
                 return {.entity = foe, .action = TargetActionType::Attack};
             }
-            return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(drawn.action)};
+            return {.entity = aimed, .action = ActionOfClickOn(*aimed).value_or(TargetActionType::ClickActivate)};
         }
         return {.entity = drawn.entity, .action = drawn.action};
     }
@@ -426,10 +450,20 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
     return nearest;
 }
 
-BaseCharacterEntity* PlayerCharacterController::FoeDrawnAlong(const Ray& ray, float reach) const {
+BaseCharacterEntity* PlayerCharacterController::FoeDrawnAlong(const Ray& ray, float reach,
+                                                              ITargetableEntity* drop) const {
+    const BaseGameEntity* dropEntity = drop ? Targeting::GameEntityOf(drop) : nullptr;
+    const std::optional<Bounds> bag = dropEntity ? ShapeOfDrop(*dropEntity) : std::nullopt;
+    const float onTheBag = bag ? bag->Raycast(ray).value_or(0.0f) : 0.0f;
     BaseCharacterEntity* nearest = nullptr;
     for (BaseCharacterEntity* character : Engine::Scenes::FindAll<BaseCharacterEntity>()) {
         const std::optional<Bounds> drawn = IsLivingFoe(*character) ? DrawnBounds(*character) : std::nullopt;
+        // Its drawn box holds much air round legs and claws; its solid tells whether its body lies behind the bag.
+        const Engine::Collider* solid = drawn && bag ? character->FindComponent<Engine::Collider>() : nullptr;
+        if (const std::optional<float> leaving = solid ? LeavingDistance(solid->GetBounds(), ray) : std::nullopt;
+            bag && (!leaving || *leaving < onTheBag)) {
+            continue;
+        }
         if (const std::optional<float> entry = drawn ? drawn->Raycast(ray) : std::nullopt; entry && *entry < reach) {
             nearest = character;
             reach = *entry;
@@ -470,11 +504,7 @@ BaseDropEntity* PlayerCharacterController::DropAimedAt(const Ray& ray, float rea
                 weigh(*drop, corners, true);
             }
         }
-        const Engine::Collider* solid = drop->FindComponent<Engine::Collider>();
-        std::optional<Bounds> shape = DrawnBounds(*drop);
-        if (!shape && solid) {
-            shape = solid->GetBounds();
-        }
+        const std::optional<Bounds> shape = ShapeOfDrop(*drop);
         if (const std::optional<float> entry = shape ? shape->Raycast(ray) : std::nullopt; entry && *entry < reach) {
             weigh(*drop, CornersOf(*shape), false);
         }

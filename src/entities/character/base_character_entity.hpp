@@ -574,6 +574,8 @@ private:
                         int amount);
 
     void CmdPickup(Engine::ObjectId objectId);
+    /// Server: tells the owner that the drop stays on the ground because it lies beyond reach, with how far it lies.
+    void TellOutOfReach(const IPickupActivatableEntity& drop) const;
     Engine::Routine CallCmdPickupDelay(float delay, Engine::ObjectId objectId);
     /// Whether a pick-up of the drop is under way, or has asked for it so lately that the answer may still come.
     bool IsTakingFromTheGround(Engine::ObjectId objectId) const;
@@ -582,6 +584,8 @@ private:
     /// A pick-up of a drop, from its start until its answer may have come.
     struct GroundPickup {
         Engine::ObjectId drop;
+        /// When its bow to the ground began, in game time, which the bow's wait counts.
+        float startedAt = 0;
         /// When it asked for the drop; none while it waits to.
         std::optional<float> askedAt;
     };

@@ -99,7 +99,7 @@ void ForgetAskedPickups(Pickups& pickups) {
 class BaseCharacterEntity::PickupUnderWay {
 public:
     PickupUnderWay(BaseCharacterEntity& character, Engine::ObjectId drop) : _character(&character), _drop(drop) {
-        character._groundPickups.push_back({.drop = drop});
+        character._groundPickups.push_back({.drop = drop, .startedAt = Engine::Time::ScaledTime()});
     }
     ~PickupUnderWay() {
         if (BaseCharacterEntity* character = _character) {
@@ -148,10 +148,11 @@ void BaseCharacterEntity::HearNoticeAfterPickup(UITextKeys message) {
 }
 
 void BaseCharacterEntity::HearNoticeAfterPickup(UIFormatKeys format) {
-    // The words of `WhyLeftOnTheGround`.
+    // The words of `WhyLeftOnTheGround` and `TellOutOfReach`.
     static constexpr std::array kRefusals{
         UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER,
-        UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY, UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP};
+        UIFormatKeys::UI_FORMAT_DROP_TOO_HEAVY, UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP,
+        UIFormatKeys::UI_FORMAT_DROP_OUT_OF_REACH};
     if (std::ranges::find(kRefusals, format) != kRefusals.end()) {
         ForgetAskedPickups(_groundPickups);
     }
@@ -170,9 +171,34 @@ void BaseCharacterEntity::TellTakingFromTheGround(Engine::ObjectId objectId) con
     if (!drop || !IsOwnerClient()) {
         return;
     }
-    ClientGenericActions::ClientReceiveGameMessage(
-        UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND,
-        {NameInNotices(*drop), Engine::Text::N0(static_cast<float>(PICKUP_DELAY))});
+    // Whole seconds, rounded up, so that the time told is never over before the drop comes; one while the answer to a
+    // bow that has ended is on its way.
+    const auto secondsLeft = [](const GroundPickup& pickup) {
+        return std::max(1.0f, std::ceil(PICKUP_DELAY - (Engine::Time::ScaledTime() - pickup.startedAt)));
+    };
+    std::optional<float> ownLeft;
+    std::optional<float> soonestOtherLeft;
+    for (const GroundPickup& pickup : _groundPickups) {
+        if (pickup.askedAt) {
+            continue;
+        }
+        if (pickup.drop == objectId) {
+            ownLeft = std::max(ownLeft.value_or(0.0f), secondsLeft(pickup));
+        } else {
+            soonestOtherLeft = std::min(soonestOtherLeft.value_or(PICKUP_DELAY), secondsLeft(pickup));
+        }
+    }
+    const std::string name = NameInNotices(*drop);
+    const float left = ownLeft.value_or(1.0f);
+    // A bow for another drop that began earlier comes first, and its drop with it.
+    if (soonestOtherLeft && left >= PICKUP_DELAY) {
+        ClientGenericActions::ClientReceiveGameMessage(
+            UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND_TOO,
+            {name, Engine::Text::N0(left), Engine::Text::N0(*soonestOtherLeft)});
+        return;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND,
+                                                   {name, Engine::Text::N0(left)});
 }
 
 Engine::Routine BaseCharacterEntity::CallCmdPickupDelay(float delay, Engine::ObjectId objectId) {
@@ -188,7 +214,7 @@ void BaseCharacterEntity::CmdPickup(Engine::ObjectId objectId) {
         return;
     }
     if (!IsGameEntityInDistance(drop)) {
-        SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+        TellOutOfReach(*drop);
     } else if (UITextKeys refusal{}; drop->ProceedPickingUpAtServer(*this, refusal)) {
         _skillAndBuffComponent->OnPickupItem();
     } else if (const auto* itemDrop = dynamic_cast<const ItemDropEntity*>(drop);
@@ -199,6 +225,21 @@ void BaseCharacterEntity::CmdPickup(Engine::ObjectId objectId) {
     } else {
         SendGameMessage(refusal);
     }
+}
+
+void BaseCharacterEntity::TellOutOfReach(const IPickupActivatableEntity& drop) const {
+    const auto* itemDrop = dynamic_cast<const ItemDropEntity*>(&drop);
+    IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+    if (!itemDrop || !messages) {
+        SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+        return;
+    }
+    // The reach is met by the drop's shape, which lies nearer than its middle: the distance told, rounded up, is always
+    // beyond the reach told.
+    const float away = Math::Distance(Position(), itemDrop->Position());
+    messages->SendFormattedGameMessage(GetConnectionId(), UIFormatKeys::UI_FORMAT_DROP_OUT_OF_REACH,
+                                       {NameInNotices(*itemDrop), Engine::Text::N0(std::ceil(away)),
+                                        Engine::Text::N0(drop.GetActivatableDistance() + FIND_ENTITY_DISTANCE_BUFFER)});
 }
 
 bool BaseCharacterEntity::CallCmdPickupItemFromContainer(Engine::ObjectId objectId, int itemsContainerIndex,

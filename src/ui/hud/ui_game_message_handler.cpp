@@ -88,6 +88,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND, .itemArgument = 0},
+    {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND_TOO, .itemArgument = 0},
+    {.format = UIFormatKeys::UI_FORMAT_DROP_OUT_OF_REACH, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER, .leadingNames = 2, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_NO_ROOM_FOR_DROP, .itemArgument = 0},

@@ -170,6 +170,55 @@ TEST_P(TapsOnDropsBeforeAFoe, ATapOnTheNameOfABagBeforeAFoeTakesTheBag) {
     EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
 }
 
+// A Wrack Snipper stands a step nearer the camera than a Tailwind Tea and a little aside, so that the ray to the bag
+// passes through the box that the crab's legs and claws are drawn in, though not through the crab, before it meets the
+// bag: the bag is seen above the crab, not against it. A quick tap or click on the bag walks there and takes the tea,
+// and leaves the Snipper unharmed.
+TEST_P(TapsOnDropsBeforeAFoe, ATapOnABagSeenAboveAFoeNearerTakesTheBag) {
+    const Try& attempt = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = attempt.usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(5);
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    const Vector3 ahead = Math::Normalized(Math::Flattened(camera.GetNode().Forward()));
+    const Vector3 right = Math::Cross(Math::kUp, ahead);
+    const ItemDropEntity& tea = DropOnTheGround("Tailwind Tea", hero.Position() + ahead * 6.0f);
+    auto& snipper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", hero.Position());
+    PassTime(0.5f);
+    // Where the ray to the bag's middle enters the crab's drawn box before the bag, and misses the crab itself.
+    const auto isSeenAboveTheCrab = [&] {
+        const Ray ray = camera.ScreenPointToRay(OnScreen(tea));
+        const std::optional<float> onTheCrab = DrawnBox(snipper).Raycast(ray);
+        const std::optional<float> onTheBag = DrawnBox(tea).Raycast(ray);
+        return onTheCrab && onTheBag && *onTheCrab < *onTheBag &&
+               !snipper.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
+    };
+    bool isPlaced = false;
+    for (const float before : {0.8f, 1.2f, 1.6f}) {
+        for (const float aside : {0.6f, 0.8f, 1.0f, 1.2f}) {
+            snipper.Teleport(tea.Position() - ahead * before + right * aside, Math::kIdentity, false);
+            snipper.StopMove();
+            PassTime(0.1f);
+            if ((isPlaced = isSeenAboveTheCrab())) {
+                break;
+            }
+        }
+        if (isPlaced) {
+            break;
+        }
+    }
+    SavePicture("taps_on_a_bag_above_a_foe");
+    ASSERT_TRUE(isPlaced) << "no place found where the bag is seen above the crab";
+    {
+        SlowFrames slow(attempt.framesPerSecond);
+        attempt.press(OnScreen(tea));
+        EXPECT_TRUE(HoldsWithin([] { return ShowsText("from the ground"); }, 4));
+        EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Tailwind Tea") == 1; }, 8));
+    }
+    EXPECT_NE(hero.GetTargetEntity(), &snipper);
+    EXPECT_EQ(snipper.CurrentHp(), snipper.MaxHp());
+}
+
 INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDropsBeforeAFoe,
                          testing::Values(Try{"QuickTapAt5", true, QuickTap, 5, nullptr},
                                          Try{"QuickTapAt15", true, QuickTap, 15, nullptr},

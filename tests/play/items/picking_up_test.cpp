@@ -1,6 +1,9 @@
+#include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -13,8 +16,12 @@
 #include "support/player.hpp"
 #include "world/drops/item_drop_entity.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +67,8 @@ void TapPickUp() {
 }
 
 /// With one Driftwood lying before the player, presses once, and once more two seconds later while the bow to the
-/// ground is under way. Each press tells at once what is being taken and how long that takes; the Driftwood comes once,
-/// and the second press started nothing that is still under way after it came.
+/// ground is under way. Each press tells at once what is being taken and how long that still takes; the Driftwood comes
+/// once, and the second press started nothing that is still under way after it came.
 void PressTwiceWhileItIsTaken(void (*press)()) {
     const BasePlayerCharacterEntity& me = Me();
     const int before = Held(me, "Driftwood");
@@ -75,7 +82,9 @@ void PressTwiceWhileItIsTaken(void (*press)()) {
     PassTime(2);
     press();
     EXPECT_TRUE(HoldsWithin(isTold, 0.3f)) << "the second press, while the first is under way";
-    EXPECT_EQ(told.value_or(std::vector<std::string>{}), taking);
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{Engine::Text::ToString(IdOf("Driftwood")), "3"}))
+        << "the second press tells the seconds that are left";
 
     EXPECT_TRUE(HoldsWithin([&] { return Held(me, "Driftwood") > before; }, 4));
     PassTime(1);
@@ -234,6 +243,134 @@ TEST(PickingUp, AGuestsTapRightAfterTheHostRefusedTheDropAsksAgain) {
         PassTime(1);
         TapAgainAtOnceAfterTheHostRefused(UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER, 15);
     });
+}
+
+/// The language a player reads and the frames a second that his machine draws.
+struct Reader {
+    const char* language;
+    float framesPerSecond;
+};
+
+class PickingUpAsRead : public testing::TestWithParam<Reader> {
+protected:
+    void SetUp() override {
+        EnterTown("Sura", Options{.usesTouch = true});
+        LanguageManager::ChangeLanguage(GetParam().language);
+        KeepGameMessages();
+        PassTime(0.5f);
+    }
+
+    /// The words that the player reads, in his language.
+    static std::string Words(const std::string& english, const std::string& turkish) {
+        return std::string_view(GetParam().language) == "TR" ? turkish : english;
+    }
+
+    static bool IsShown(const std::string& words) {
+        const std::vector<std::string> toasts = ToastsShown();
+        return std::ranges::find(toasts, words) != toasts.end();
+    }
+};
+
+// A Tailwind Tea and a Bilge Iron lie beside a Sura. She takes the tea from the list of what lies on the ground, and
+// two seconds later the iron: she is told that the iron is taken too, in 5 s, and that what she was taking comes in 3
+// s. The tea comes then, and the iron after it.
+TEST_P(PickingUpAsRead, ASecondDropAskedWhileOneIsTakenIsToldWithTheFirstsTime) {
+    BasePlayerCharacterEntity& hero = Me();
+    DropOnTheGround("Tailwind Tea", hero.Position() + hero.GetNode().Right() * 0.6f, {hero.Id()});
+    DropOnTheGround("Bilge Iron", hero.Position() + hero.GetNode().Right() * 1.2f, {hero.Id()});
+    WaitUntil(
+        [] { return FindWidget("PickUp/Buttons/Take") && ListedCell("Tailwind Tea") && ListedCell("Bilge Iron"); }, 5);
+    SlowFrames slow(GetParam().framesPerSecond);
+    QuickTap(*ListedCell("Tailwind Tea"));
+    PassTime(0.4f);
+    QuickTap("PickUp/Buttons/Take");
+    ASSERT_TRUE(HoldsWithin([] { return WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND).has_value(); }, 0.3f));
+    PassTime(1.6f);
+    QuickTap(*ListedCell("Bilge Iron"));
+    PassTime(0.4f);
+    QuickTap("PickUp/Buttons/Take");
+    std::optional<std::vector<std::string>> told;
+    EXPECT_TRUE(HoldsWithin(
+        [&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND_TOO)).has_value(); }, 0.3f));
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{Engine::Text::ToString(IdOf("Bilge Iron")), "5", "3"}));
+    EXPECT_TRUE(IsShown(Words("Taking Bilge Iron from the ground too: that takes 5 s, and what you were already taking "
+                              "comes in 3 s.",
+                              "Ayrıca Sintine Demiri yerden alınıyor: bu 5 sn sürer; önce aldığın 3 sn içinde gelir.")))
+        << fmt::format("{}", fmt::join(ToastsShown(), " / "));
+    EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND));
+    EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Tailwind Tea") == 1; }, 3.5f));
+    EXPECT_EQ(Held(hero, "Bilge Iron"), 0);
+    EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Bilge Iron") == 1; }, 2.5f));
+}
+
+// The Sura taps Pick up with a Driftwood before her, and walks off with the stick while she bows for it. When the bow
+// ends the Driftwood stays where it lay, and she is told so: how far off it lies and how near she must stay.
+TEST_P(PickingUpAsRead, APickUpLeftByAWalkSaysHowFarTheDropLies) {
+    BasePlayerCharacterEntity& hero = Me();
+    const ItemDropEntity& driftwood =
+        DropOnTheGround("Driftwood", hero.Position() + hero.GetNode().Forward() * 1.5f, {hero.Id()});
+    PassTime(1);
+    SlowFrames slow(GetParam().framesPerSecond);
+    QuickTap("Actions/PickUpButton");
+    ASSERT_TRUE(HoldsWithin([] { return WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND).has_value(); }, 0.3f));
+    const Vector2 stick = ScreenRectOf("Gameplay/MoveJoystick/Base").Center();
+    PutFinger(stick);
+    SlideFinger(stick + Vector2(0, 60));
+    PassTime(2);
+    LiftFinger();
+    const float away = Math::Distance(hero.Position(), driftwood.Position());
+    ASSERT_GT(away, 4.5f);
+    std::optional<std::vector<std::string>> told;
+    EXPECT_TRUE(
+        HoldsWithin([&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_DROP_OUT_OF_REACH)).has_value(); }, 4));
+    const std::string metres = std::to_string(static_cast<int>(std::ceil(away)));
+    EXPECT_EQ(told.value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{Engine::Text::ToString(IdOf("Driftwood")), metres, "4"}));
+    EXPECT_TRUE(
+        IsShown(Words("Driftwood stays on the ground: it lies " + metres +
+                          " m from you, and you must stay within 4 m while you take it.",
+                      "Kıyı Odunu yerde kaldı: senden " + metres + " m uzakta; alırken en çok 4 m uzakta durmalısın.")))
+        << fmt::format("{}", fmt::join(ToastsShown(), " / "));
+    EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
+    EXPECT_EQ(Held(hero, "Driftwood"), 0);
+    EXPECT_FALSE(hero.IsPickingUp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, PickingUpAsRead, testing::Values(Reader{"EN", 5}, Reader{"TR", 15}),
+                         [](const auto& info) {
+                             return fmt::format("{}At{}", info.param.language,
+                                                static_cast<int>(info.param.framesPerSecond));
+                         });
+
+// A Warrior on the shoals taps Attack on a Cockle Hopper 8 m off and walks to it; a step on, with a Driftwood still at
+// her heels, she taps Pick up. She stops for it, and the Driftwood comes, at 5 and at 15 frames a second.
+TEST(PickingUp, PickUpTappedOnTheWayToAFoeStopsTheWalkAndTakesTheDrop) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {24, 0, 14});
+    KeepGameMessages();
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        const Vector3 ahead = Math::Normalized(Math::Flattened(Controller().GameplayCamera()->GetNode().Forward()));
+        auto& hopper =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", hero.Position() + ahead * 8.0f);
+        DropOnTheGround("Driftwood", hero.Position() - ahead * 0.3f, {hero.Id()});
+        PassTime(1);
+        hopper.StopMove();
+        const int driftwood = Held(hero, "Driftwood");
+        SlowFrames slow(framesPerSecond);
+        const Vector3 start = hero.Position();
+        QuickTap("Actions/Attack");
+        ASSERT_TRUE(HoldsWithin([&] { return Math::Distance(hero.Position(), start) > 0.3f; }, 1))
+            << "she did not set off";
+        QuickTap("Actions/PickUpButton");
+        EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Driftwood") == driftwood + 1; }, 6));
+        EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
+        EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_DROP_OUT_OF_REACH).has_value());
+        hopper.NetworkDestroy();
+        PassTime(1);
+    }
 }
 
 } // namespace
