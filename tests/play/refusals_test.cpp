@@ -41,7 +41,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Fenwyr {
@@ -500,22 +502,27 @@ void PressWithTheOnlyFoeOutOfReach(const std::string& language, bool usesTouch, 
     press();
 }
 
-/// On the shoals with no foe near, an ore vein 4 m east of the player and the pick in his hand or not, works a control
-/// quickly at so many frames a second, in touch play or with the keys.
-void AttackBesideAnOreVein(const std::string& language, bool usesTouch, bool holdsThePick, float framesPerSecond,
-                           const std::function<void()>& press) {
+/// On the shoals with no foe near, a thing to harvest 4 m east of the player and a tool in his hand or not, works a
+/// control quickly at so many frames a second, in touch play or with the keys.
+void AttackBeside(const char* harvestable, const char* tool, const std::string& language, bool usesTouch,
+                  float framesPerSecond, const std::function<void()>& press) {
     EnterTownIn(language, Options{.usesTouch = usesTouch});
     TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(1);
-    if (holdsThePick) {
-        const int pick = Give(Me(), "Mudpick");
-        GameInstance::ClientInventoryHandlers->RequestEquipWeapon({pick, 0, false}, {});
-        WaitUntil([] { return Me().GetEquipWeapons().rightHand.dataId == IdOf("Mudpick"); }, 2);
+    if (tool) {
+        const int held = Give(Me(), tool);
+        GameInstance::ClientInventoryHandlers->RequestEquipWeapon({held, 0, false}, {});
+        WaitUntil([tool] { return Me().GetEquipWeapons().rightHand.dataId == IdOf(tool); }, 2);
     }
-    Spawn<HarvestableEntity>("templates/harvestables/ore_vein", Me().Position() + Vector3(4, 0, 0));
+    Spawn<HarvestableEntity>(fmt::format("templates/harvestables/{}", harvestable), Me().Position() + Vector3(4, 0, 0));
     PassTime(0.5f);
     const SlowFrames slow(framesPerSecond);
     press();
+}
+
+void AttackBesideAnOreVein(const std::string& language, bool usesTouch, bool holdsThePick, float framesPerSecond,
+                           const std::function<void()>& press) {
+    AttackBeside("ore_vein", holdsThePick ? "Mudpick" : nullptr, language, usesTouch, framesPerSecond, press);
 }
 
 /// Seats a new Warrior on the shoals in the driver's seat of a salt caravan, with a Dab Waddler 5 m ahead.
@@ -879,6 +886,23 @@ const Refusal kRefusals[] = {
      },
      "No foe within 10 m. Ore Vein is 4 m away: to harvest it, take a Pick in hand, then click it.",
      "10 m içinde düşman yok. Cevher Damarı 4 m uzakta: onu toplamak için eline bir Kazma al, sonra ona tıkla."},
+    // A tap or click on a fishing spot chooses nothing to strike: a line is cast at it by Attack, facing it.
+    {"TapAttackBesideAFishingSpotWithTheLineInHandAt5FramesASecond",
+     [](const std::string& language) {
+         AttackBeside("fishing_spot", "Fishing Line", language, true, 5, [] { QuickTap("Actions/Attack"); });
+     },
+     "No foe within 10 m. Fishing Spot is 3 m away: to fish there, take a Line in hand, go up to it, face it and tap "
+     "Attack.",
+     "10 m içinde düşman yok. Balık Yatağı 3 m uzakta: orada balık tutmak için eline bir Olta al, ona yaklaş, ona dön "
+     "ve Saldır'a dokun."},
+    {"PressAttackBesideAFishingSpotAt15FramesASecond",
+     [](const std::string& language) {
+         AttackBeside("fishing_spot", nullptr, language, false, 15, [] { QuickPress(KeyCode::F); });
+     },
+     "No foe within 10 m. Fishing Spot is 3 m away: to fish there, take a Line in hand, go up to it, face it and "
+     "press F.",
+     "10 m içinde düşman yok. Balık Yatağı 3 m uzakta: orada balık tutmak için eline bir Olta al, ona yaklaş, ona dön "
+     "ve F'ye bas."},
     {"TapAttackDrivingTheCaravanAt5FramesASecond",
      [](const std::string& language) { DriveTheCaravanPast(language, true, 5, [] { QuickTap("Actions/Attack"); }); },
      kNoFightWhileRiding, kNoFightWhileRidingTr},
@@ -1040,7 +1064,14 @@ TEST_P(Refusals, SayWhy) {
     const bool isTurkish = std::string_view(language) == "TR";
     refusal.provoke(language);
     const std::string expected = isTurkish ? refusal.turkish : refusal.english;
-    WaitUntil([&] { return ShowsText(expected); }, 5);
+    std::set<std::string> told;
+    EXPECT_TRUE(HoldsWithin(
+        [&] {
+            std::ranges::copy(ToastsShown(), std::inserter(told, told.end()));
+            return ShowsText(expected);
+        },
+        5))
+        << "told instead: " << fmt::format("{}", fmt::join(told, " | "));
     SavePicture(std::string("refusal_") + refusal.name + "_" + language);
 }
 

@@ -522,19 +522,31 @@ bool PlayerCharacterController::TellHowToHarvestNear(float reach) {
     if (!found) {
         return false;
     }
-    const Harvestable& harvestable = *static_cast<HarvestableEntity*>(found->entity)->harvestable;
+    const auto& source = *static_cast<HarvestableEntity*>(found->entity);
+    const Harvestable& harvestable = *source.harvestable;
+    const bool byTap = GameInstance::UseMobileInput();
+    const Harvestable::Effectivenesses& kinds = harvestable.CacheHarvestEffectivenesses();
+    if (source.IsFishing) {
+        // A click or a tap chooses nothing to strike at a fishing spot: a line is cast at it by Attack, facing it.
+        if (kinds.empty()) {
+            return false;
+        }
+        ClientGenericActions::ClientReceiveGameMessage(
+            byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_FISH_BY_BUTTON : UIFormatKeys::UI_FORMAT_NO_FOE_FISH_BY_KEY,
+            {source.Title(), kinds.begin()->first->Title(), Engine::Text::N0(reach),
+             Engine::Text::N0(std::ceil(found->away))});
+        return true;
+    }
     const EquipWeapons weapons = Character().GetEquipWeapons();
     const auto harvestsWith = [&harvestable](const CharacterItem& item) {
         const IWeaponItem* weapon = item.GetWeaponItem();
         return weapon && weapon->HarvestDamageAmount().baseAmount.min > 0.0f &&
                harvestable.FindEffectiveness(weapon->GetWeaponType());
     };
-    const bool byTap = GameInstance::UseMobileInput();
     std::string tool;
     UIFormatKeys format =
         byTap ? UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_BUTTON : UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_KEY;
     if (!harvestsWith(weapons.rightHand) && !harvestsWith(weapons.leftHand)) {
-        const Harvestable::Effectivenesses& kinds = harvestable.CacheHarvestEffectivenesses();
         if (kinds.empty()) {
             return false;
         }

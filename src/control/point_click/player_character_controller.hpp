@@ -149,7 +149,8 @@ private:
     std::optional<Found> FindBeyondReach(float reach, float noticed,
                                          const std::function<BaseGameEntity*(Engine::Node&)>& wanted) const;
     /// Where a thing to harvest stands near by, says how to harvest it, after saying that no foe is within `reach`:
-    /// with a tap or a click, and with which kind of tool in hand when none is held. False when there is none.
+    /// with a tap or a click, and with which kind of tool in hand when none is held; at a fishing spot, by Attack while
+    /// facing it with its kind of tool. False when there is none.
     bool TellHowToHarvestNear(float reach);
 
     // Pointing

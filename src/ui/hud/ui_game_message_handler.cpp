@@ -99,6 +99,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_KEY, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_BUTTON, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_WITH_TOOL_BY_KEY, .leadingNames = 2},
+    {.format = UIFormatKeys::UI_FORMAT_NO_FOE_FISH_BY_BUTTON, .leadingNames = 2},
+    {.format = UIFormatKeys::UI_FORMAT_NO_FOE_FISH_BY_KEY, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_THING_NEEDS_LEVEL, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL, .mapArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_WEAPON_SET_HOLDS,
