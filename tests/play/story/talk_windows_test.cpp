@@ -647,8 +647,8 @@ protected:
         return greeting;
     }
 
-    /// Hands the quest in to the NPC who greets with it; then each of the greeting's own entries stands on the page that
-    /// follows where it stood, and a quick press there does what it did on the greeting: a service opens its page,
+    /// Hands the quest in to the NPC who greets with it; then each of the greeting's own entries stands on the page
+    /// that follows where it stood, and a quick press there does what it did on the greeting: a service opens its page,
     /// Farewell ends the talk. The page is handed in afresh for each entry.
     void HandInAndPressWhereTheGreetingsEntriesStood(const HandIn& handIn) {
         SCOPED_TRACE(fmt::format("{}: {}", handIn.npc, handIn.quest));
@@ -672,14 +672,14 @@ protected:
                         << entry.title << " stands at " << entry.place.x << ", " << entry.place.y
                         << ", on the greeting at " << was.place.x << ", " << was.place.y;
                 } else if (!entry.isQuestLine) {
-                    EXPECT_FALSE(entry.place.Contains(was.place.Center())) << entry.title << " stands where "
-                                                                           << was.title << " stood";
+                    EXPECT_FALSE(entry.place.Contains(was.place.Center()))
+                        << entry.title << " stands where " << was.title << " stood";
                 }
             }
             PressQuickly(was.place.Center());
             if (was.ends) {
-                EXPECT_FALSE(Dialog().IsVisible()) << "a tap where " << was.title << " stood left " << page->Id()
-                                                   << " open";
+                EXPECT_FALSE(Dialog().IsVisible())
+                    << "a tap where " << was.title << " stood left " << page->Id() << " open";
             } else {
                 ASSERT_TRUE(Dialog().IsVisible()) << "a tap where " << was.title << " stood ended the talk";
                 EXPECT_EQ(Dialog().Data(), was.opens)
@@ -799,7 +799,8 @@ INSTANTIATE_TEST_SUITE_P(, PellsRows,
 
 INSTANTIATE_TEST_SUITE_P(, HandInPages,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
-                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 1280, 720, "ENG", 5}),
+                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 1280, 720, "ENG", 5},
+                                         Setting{true, 1024, 768, "TR", 15}, Setting{false, 1280, 720, "TR", 15}),
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkEntries,
