@@ -595,35 +595,41 @@ const std::vector<HandIn> kHandIns{
 
 class HandInPages : public TalkWindows {
 protected:
-    /// Where each of the NPC's own entries stands, by its text.
-    static std::vector<std::pair<std::string, Engine::Rect>> OwnEntries() {
-        std::vector<std::pair<std::string, Engine::Rect>> places;
-        const Engine::Node* column = Dialog().uiMenuContainer.Get();
+    /// An entry of the talk as it stands: its text, its place, and what choosing it does there.
+    struct Placed {
+        std::string title;
+        Engine::Rect place;
+        bool isQuestLine;
+        bool ends;
+        const BaseNpcDialog* opens;
+    };
+
+    /// Every entry that the talk offers, in both columns.
+    static std::vector<Placed> Offered() {
+        std::vector<Placed> entries;
+        const auto* page = dynamic_cast<const NpcDialog*>(Dialog().Data());
         for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
-            if (entry->GetNode().IsActive() && entry->Data().menuIndex >= 0 && entry->GetNode().IsChildOf(*column)) {
-                places.emplace_back(entry->Data().title, Engine::RectTransform::Of(entry->GetNode()).WorldRect());
+            const int index = entry->Data().menuIndex;
+            if (entry->GetNode().IsActive() && page && index >= 0 && index < std::ssize(page->menus)) {
+                const NpcDialogMenu& menu = page->menus[index];
+                entries.push_back({entry->Data().title, Engine::RectTransform::Of(entry->GetNode()).WorldRect(),
+                                   menu.ComesAndGoes(), menu.isCloseMenu || !menu.dialog,
+                                   menu.isCloseMenu ? nullptr : menu.dialog});
             }
         }
-        return places;
+        return entries;
     }
 
-    /// Hands the quest in to the NPC who greets with it, then presses quickly where each of the greeting's own entries
-    /// stood: nothing happens but where Farewell stood, which ends the talk.
-    void HandInAndPressWhereTheGreetingsEntriesStood(const HandIn& handIn) {
-        SCOPED_TRACE(fmt::format("{}: {}", handIn.npc, handIn.quest));
-        const std::string farewell = Label("Farewell.", "Hoşça kal.");
+    /// Hands the quest in to the NPC who greets with it, from the greeting, and leaves the page that follows open.
+    /// Gives what the greeting offered, and where.
+    std::vector<Placed> HandInFromTheGreeting(const HandIn& handIn) {
         Me().Quests().Clear();
         CompleteTheStoryBefore(Me(), handIn.quest);
         Me().Quests().Add(CharacterQuest::Create(IdOf(handIn.quest), 0));
         MeetTasks(handIn.quest);
         TalkTo(handIn.npc, handIn.map);
         const BaseNpcDialog* greetingPage = Dialog().Data();
-        const auto greeting = OwnEntries();
-        const auto farewellOnTheGreeting =
-            std::ranges::find(greeting, farewell, &std::pair<std::string, Engine::Rect>::first);
-        ASSERT_NE(farewellOnTheGreeting, greeting.end());
-        ASSERT_GT(greeting.size(), 1u) << "the greeting offers nothing but Farewell";
-
+        std::vector<Placed> greeting = Offered();
         OpenQuest(handIn.quest);
         Choose(handIn.quest, Label("Complete", "Teslim et"));
         if (!RecordOf(handIn.quest)->GetQuest()->selectableRewardItems.empty()) {
@@ -633,46 +639,91 @@ protected:
         }
         WaitUntil([&] { return RecordOf(handIn.quest)->isComplete; }, 3);
         PassTime(0.5f);
-        ASSERT_TRUE(Dialog().IsVisible());
-        const BaseNpcDialog* page = Dialog().Data();
-        ASSERT_NE(page, greetingPage) << "the hand-in went back to the greeting";
-        ASSERT_NE(dynamic_cast<const NpcDialog*>(page), nullptr);
-        ASSERT_EQ(dynamic_cast<const NpcDialog*>(page)->type, NpcDialogType::Normal) << page->Id();
+        EXPECT_TRUE(Dialog().IsVisible());
+        const auto* page = dynamic_cast<const NpcDialog*>(Dialog().Data());
+        EXPECT_NE(page, greetingPage) << "the hand-in went back to the greeting";
+        EXPECT_TRUE(page && page->type == NpcDialogType::Normal) << (page ? page->Id() : "no page");
         ExpectWithinTheScreen(handIn.quest);
-        const auto after = OwnEntries();
-        for (const auto& [title, place] : after) {
-            for (const auto& [was, stood] : greeting) {
-                if (title == was) {
-                    EXPECT_LT(Engine::Math::Length(place.Center() - stood.Center()), 0.5f)
-                        << title << " stands at " << place.x << ", " << place.y << ", on the greeting at " << stood.x
-                        << ", " << stood.y;
-                } else {
-                    EXPECT_FALSE(place.Contains(stood.Center())) << title << " stands where " << was << " stood";
+        return greeting;
+    }
+
+    /// Hands the quest in to the NPC who greets with it; then each of the greeting's own entries stands on the page
+    /// that follows where it stood, and a quick press there does what it did on the greeting: a service opens its page,
+    /// Farewell ends the talk. The page is handed in afresh for each entry.
+    void HandInAndPressWhereTheGreetingsEntriesStood(const HandIn& handIn) {
+        SCOPED_TRACE(fmt::format("{}: {}", handIn.npc, handIn.quest));
+        const std::vector<Placed> first = HandInFromTheGreeting(handIn);
+        ASSERT_FALSE(HasFatalFailure());
+        std::vector<Placed> own;
+        std::ranges::copy_if(first, std::back_inserter(own), [](const Placed& entry) { return !entry.isQuestLine; });
+        ASSERT_GT(own.size(), 1u) << "the greeting offers nothing but Farewell";
+        for (std::size_t tried = 0; tried < own.size(); ++tried) {
+            const Placed& was = own[tried];
+            SCOPED_TRACE(was.title);
+            if (tried > 0) {
+                Close();
+                HandInFromTheGreeting(handIn);
+                ASSERT_FALSE(HasFatalFailure());
+            }
+            const BaseNpcDialog* page = Dialog().Data();
+            for (const Placed& entry : Offered()) {
+                if (entry.title == was.title) {
+                    EXPECT_LT(Engine::Math::Length(entry.place.Center() - was.place.Center()), 0.5f)
+                        << entry.title << " stands at " << entry.place.x << ", " << entry.place.y
+                        << ", on the greeting at " << was.place.x << ", " << was.place.y;
+                } else if (!entry.isQuestLine) {
+                    EXPECT_FALSE(entry.place.Contains(was.place.Center()))
+                        << entry.title << " stands where " << was.title << " stood";
                 }
             }
-        }
-        for (const auto& [was, stood] : greeting) {
-            if (was != farewell) {
-                PressQuickly(stood.Center());
-                ASSERT_TRUE(Dialog().IsVisible()) << "a tap where " << was << " stood ended the talk";
-                EXPECT_EQ(Dialog().Data(), page) << "a tap where " << was << " stood opened " << Dialog().Data()->Id();
+            PressQuickly(was.place.Center());
+            if (was.ends) {
+                EXPECT_FALSE(Dialog().IsVisible())
+                    << "a tap where " << was.title << " stood left " << page->Id() << " open";
+            } else {
+                ASSERT_TRUE(Dialog().IsVisible()) << "a tap where " << was.title << " stood ended the talk";
+                EXPECT_EQ(Dialog().Data(), was.opens)
+                    << "a tap where " << was.title << " stood opened " << Dialog().Data()->Id();
             }
         }
-        PressQuickly(farewellOnTheGreeting->second.Center());
-        EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood did not end the talk";
         Close();
     }
 };
 
-// The page that follows a hand-in puts Farewell where the greeting has it, and none of its entries where another of
-// the greeting's own entries stood: a quick tap or click at 5 frames a second where a service stood on the greeting
-// leaves the page as it was, and one where Farewell stood ends the talk.
-TEST_P(HandInPages, FarewellStandsWhereItStoodOnTheGreetingAndNothingStandsWhereAServiceStood) {
+// The page that follows a hand-in keeps the greeting's own entries in their rows: a quick tap or click at 5 frames a
+// second where a service or Farewell stood on the greeting opens the service, or ends the talk, as it did there.
+TEST_P(HandInPages, EachOfTheGreetingsOwnEntriesStandsAndWorksWhereItStood) {
     for (const HandIn& handIn : kHandIns) {
         HandInAndPressWhereTheGreetingsEntriesStood(handIn);
         if (HasFatalFailure()) {
             return;
         }
+    }
+}
+
+// The quest that a page after a hand-in offers stands where the greeting had the quest just handed in, however much
+// longer the page's words run, and a quick tap there opens its offer.
+TEST_P(HandInPages, TheNextQuestStandsWhereTheGreetingHadTheQuestHandedIn) {
+    const std::vector<std::pair<HandIn, const char*>> handIns{
+        {{kBorrun, kTown, "Iron in the Mud"}, "Thrice Hammered"},
+        {{kOshka, kShoals, "A Trick of the Trade"}, "Iron in the Mud"},
+        {{kOshka, kShoals, "The Thirsty Three"}, "The Dame's Due"},
+    };
+    for (const auto& [handIn, next] : handIns) {
+        SCOPED_TRACE(fmt::format("{}: {}", handIn.npc, handIn.quest));
+        const std::vector<Placed> greeting = HandInFromTheGreeting(handIn);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto handedIn = std::ranges::find(greeting, TitleOf(handIn.quest), &Placed::title);
+        ASSERT_NE(handedIn, greeting.end()) << "the greeting had no line for " << handIn.quest;
+        const std::vector<Placed> page = Offered();
+        const auto offer = std::ranges::find(page, TitleOf(next), &Placed::title);
+        ASSERT_NE(offer, page.end()) << "the page after the hand-in offers no " << next;
+        EXPECT_LT(Engine::Math::Length(offer->place.Center() - handedIn->place.Center()), 0.5f)
+            << next << " stands at " << offer->place.x << ", " << offer->place.y << ", the quest handed in stood at "
+            << handedIn->place.x << ", " << handedIn->place.y;
+        PressQuickly(handedIn->place.Center());
+        EXPECT_TRUE(ShowsQuest(next)) << "a tap where the quest line stood opened no offer of " << next;
+        Close();
     }
 }
 
@@ -748,7 +799,8 @@ INSTANTIATE_TEST_SUITE_P(, PellsRows,
 
 INSTANTIATE_TEST_SUITE_P(, HandInPages,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 5},
-                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 1280, 720, "ENG", 5}),
+                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 1280, 720, "ENG", 5},
+                                         Setting{true, 1024, 768, "TR", 15}, Setting{false, 1280, 720, "TR", 15}),
                          testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkEntries,
