@@ -1,4 +1,5 @@
 #include "core/text/language_manager.hpp"
+#include "engine/input/input.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -167,6 +168,37 @@ TEST(ChatLines, ADesktopPlayerOpensTheChatWithEnterAndSendsEachLineWithEnter) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     PassTime(1);
     ExpectEachLineSent(hero, [] { QuickPress(KeyCode::Return); });
+}
+
+// Turkish letters come through the chat as typed, dotless ı and dotted İ among them: each letter in a text event of its
+// own, as the system gives them when a player types slowly, and a whole line in one event, as it gives a burst or an
+// on-screen keyboard's word. The field holds them, the line sent shows them in the chat, and the field is left empty.
+TEST(ChatLines, TurkishLettersArriveAsTheyWereTyped) {
+    EnterTown("Warrior", Options{.usesTouch = true});
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(1);
+    struct Typing {
+        const char* name;
+        const char* line;
+        void (*type)(std::string_view);
+    };
+    for (const Typing& typing :
+         {Typing{"a letter at a time", "öşğıüİ ok", &Type},
+          Typing{"in one event", "Merhaba, ıspanak çiğ şeker öğün İzmir'de",
+                 [](std::string_view line) { Engine::Input::Post(Engine::InputEvents::Text{std::string(line)}); }}}) {
+        SCOPED_TRACE(typing.name);
+        const SlowFrames slow(5);
+        QuickTap("Konuşmak için dokun");
+        PassTime(0.3f);
+        typing.type(typing.line);
+        PassTime(0.3f);
+        EXPECT_EQ(TypedLine(), typing.line);
+        EXPECT_EQ(WidgetNamed("Chat/Entry").FindComponent<Engine::InputField>()->GetText(), typing.line);
+        QuickTap("Chat/Send");
+        PassTime(1);
+        EXPECT_EQ(TypedLine(), "");
+        EXPECT_TRUE(ShowsText(typing.line)) << "the chat does not show the line as typed";
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/skills/area_skills.hpp"
 #include "net/client/client_generic_actions.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
@@ -991,6 +992,77 @@ TEST(TouchGameplay, AnAttributesAddStandsWhereItStoodInAnotherMap) {
         PassTime(1);
     }
     EXPECT_EQ(hero.StatPoint(), 5.0f);
+}
+
+/// What the open character window shows: the free points and each attribute's amount, as the player reads them.
+std::string AttributesInTheWindow() {
+    const auto shown = [](const std::string& path) {
+        return WidgetNamed(path).FindComponent<Engine::Label>()->GetText();
+    };
+    std::string shownNow = shown("Character/StatPoints");
+    for (const char* row : {"HeftRow", "BallastRow", "KnackRow", "LorecraftRow"}) {
+        shownNow += fmt::format(", {} {}", row, shown(fmt::format("Character/{}/Amount", row)));
+    }
+    return shownNow;
+}
+
+/// Host: levels the player up by experience, as a hand-in does, until it stands at `level`.
+void LevelUpTo(int level) {
+    while (Me().Level() < level) {
+        Me().RewardExp(GetNextLevelExp(Me()) - Me().Exp(), 1, RewardGivenType::None, 1, 1);
+    }
+}
+
+// A Shaman's attributes and free points read the same in the character window before a restart and after it, on the
+// same data folder: the player levels up, spends points by quick taps on "+" at 5 frames a second and levels up again
+// with the window open, then leaves; the next run opens the window on the saved character.
+TEST(TouchGameplay, AttributesAndFreePointsReadTheSameAfterARestart) {
+    std::string before;
+    {
+        SecondProcess firstRun([](Partner& partner) {
+            EnterTown("Shaman", Options{.usesTouch = true});
+            Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+            LanguageManager::ChangeLanguage("TR");
+            LevelUpTo(5);
+            PassTime(0.5f);
+            FromTheMenu("OpenCharacter");
+            WaitUntil([] { return Open("Character"); }, 3);
+            PassTime(0.5f);
+            {
+                const SlowFrames slow(5);
+                for (int tap = 0; tap < 3; ++tap) {
+                    QuickTap(MiddleOf("Character/LorecraftRow/Add"));
+                }
+                QuickTap(MiddleOf("Character/HeftRow/Add"));
+                PassTime(1);
+            }
+            LevelUpTo(14);
+            PassTime(1);
+            const std::string shown = AttributesInTheWindow();
+            // The open window has followed the host through both level-ups and the taps.
+            EXPECT_TRUE(shown.starts_with(fmt::format("Nitelik Puanı: {},", static_cast<int>(Me().StatPoint()))))
+                << shown;
+            CloseWithTaps({"Character"});
+            FromTheMenu("OpenLogout");
+            WaitUntil([] { return Engine::Scenes::ActiveName() == "home" && FindWidget("Menu") != nullptr; }, 30);
+            partner.Exchange(shown);
+        });
+        before = firstRun.Exchange();
+    }
+    StartStarterGame(Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    LanguageManager::ChangeLanguage("ENG");
+    PassTime(1.5f);
+    Click("Play alone");
+    Click("Set sail");
+    WaitUntil([] { return Network().OwnCharacterEntity() != nullptr; });
+    LanguageManager::ChangeLanguage("TR");
+    PassTime(1);
+    ASSERT_EQ(Me().Level(), 14);
+    FromTheMenu("OpenCharacter");
+    WaitUntil([] { return Open("Character"); }, 3);
+    PassTime(0.5f);
+    EXPECT_EQ(AttributesInTheWindow(), before);
 }
 
 // The character window's first opening of a run puts its close button at one place on every map, though the town
