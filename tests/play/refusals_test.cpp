@@ -775,15 +775,39 @@ const Refusal kRefusals[] = {
          Drag(BagCellOf("Sluice Tally"), "NpcDialog/Goods");
      },
      "Cannot sell this item, item selling restricted", "Bu eşya satılamaz"},
+    {"DropTheWornWeaponOnTheShop",
+     [](const std::string& language) {
+         EnterTownIn(language);
+         ClickInTalk("Chandler Pimsa", language == "TR" ? "Mallarını göster." : "Show me your goods.");
+         WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
+         PressKey(KeyCode::O);
+         WaitUntil([] { return FindWidget("Equipment/Right0") != nullptr; }, 2);
+         ASSERT_FALSE(IsEmptySlot(Me().GetEquipWeapons().rightHand));
+         const SlowFrames slow(5);
+         Drag("Equipment/Right0", "NpcDialog/Goods");
+     },
+     "Only what is in the bag can be sold: take it off first, then carry it from the bag onto the goods.",
+     "Yalnızca çantadakiler satılabilir: önce onu çıkar, sonra çantadan malların üstüne taşı."},
     {"ChooseAnEmptyEquipmentSlot",
+     [](const std::string& language) {
+         EnterTownIn(language);
+         PressKey(KeyCode::O);
+         const SlowFrames slow(5);
+         ClickOnArrival("Equipment/Ring2");
+     },
+     "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
+     "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+    {"ChooseAnEmptyHandOfTheOtherSetInTheEquipment",
      [](const std::string& language) {
          EnterTownIn(language);
          PressKey(KeyCode::O);
          const SlowFrames slow(5);
          ClickOnArrival("Equipment/Right1");
      },
-     "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
-     "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+     "Nothing is held in this hand of the other weapon set. To fill it, switch to that set with the button beside it, "
+     "then choose a weapon or shield in the bag and Equip.",
+     "Öbür silah takımının bu elinde bir şey yok. Onu doldurmak için yanındaki düğmeyle o takıma geç, sonra çantada "
+     "bir silah ya da kalkan seç ve Kuşan'a bas."},
     {"ClickTheEmptyOffHandOfTheWeaponBarAt5FramesASecond",
      [](const std::string& language) {
          EnterTownIn(language);
