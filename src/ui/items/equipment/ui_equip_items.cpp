@@ -27,6 +27,14 @@ UICharacterItemData EmptySlotData(InventoryType inventoryType) {
     return UICharacterItemData(CharacterItem::Empty, 1, inventoryType);
 }
 
+/// An empty hand is filled from the bag into the set in use; another set must be switched to first.
+void TellHowAnEmptyHandIsFilled(std::uint8_t set) {
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    const bool isInUse = !player || player->EquipWeaponSet() == set;
+    ClientGenericActions::ClientReceiveGameMessage(isInUse ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
+                                                           : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
+}
+
 /// Selects the slot again without opening the comparison with what is worn.
 void SelectQuietly(UICharacterItem& slot, UICharacterItem* dialog) {
     const bool dontCompare = dialog && dialog->dontShowComparingEquipments;
@@ -225,8 +233,14 @@ void UIEquipItems::OnSelect(UICharacterItem& ui) {
     UICharacterItemSelectionManager& manager = CacheSelectionManager();
     if (IsEmptySlot(ui.GetCharacterItem())) {
         manager.DeselectSelectedUI();
-        // An empty slot has nothing to show; the player's own is told how a piece comes to be worn there.
-        if (!_notForOwningCharacter) {
+        // An empty slot has nothing to show; the player's own is told how a piece comes to be worn or held there.
+        const InventoryType type = ui.GetInventoryType();
+        if (_notForOwningCharacter) {
+            return;
+        }
+        if (type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft) {
+            TellHowAnEmptyHandIsFilled(ui.EquipSlotIndex());
+        } else {
             ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOTHING_WORN_IN_SLOT);
         }
         return;
@@ -296,11 +310,7 @@ void UIWeaponSet::OnStart() {
 
 void UIWeaponSet::TellWhyAPressChoosesNothing(const UICharacterItem& hand) const {
     if (!hand.GetItem()) {
-        // An empty hand is filled from the bag, into the set in use; another set must be switched to first.
-        const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-        const bool isInUse = !player || player->EquipWeaponSet() == _set;
-        ClientGenericActions::ClientReceiveGameMessage(isInUse ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
-                                                               : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
+        TellHowAnEmptyHandIsFilled(_set);
         return;
     }
     const IItemUIVisibilityManager* dialogs = GameInstance::ItemUIVisibilityManager;
