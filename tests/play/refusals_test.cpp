@@ -804,10 +804,11 @@ const Refusal kRefusals[] = {
          const SlowFrames slow(5);
          ClickOnArrival("Equipment/Right1");
      },
-     "Nothing is held in this hand of the other weapon set. To fill it, switch to that set with the button beside it, "
-     "then choose a weapon or shield in the bag and Equip.",
-     "Öbür silah takımının bu elinde bir şey yok. Onu doldurmak için yanındaki düğmeyle o takıma geç, sonra çantada "
-     "bir silah ya da kalkan seç ve Kuşan'a bas."},
+     "Nothing is held in this hand of weapon set 2. To fill it, carry a weapon or shield from the bag onto it, or tick "
+     "2 "
+     "below the sets, then choose one in the bag and Equip.",
+     "2. silah takımının bu elinde bir şey yok. Doldurmak için çantadan bir silah ya da kalkanı üstüne taşı ya da "
+     "takımların altındaki 2 kutusunu işaretle, sonra çantada birini seç ve Kuşan'a bas."},
     {"ClickTheEmptyOffHandOfTheWeaponBarAt5FramesASecond",
      [](const std::string& language) {
          EnterTownIn(language);

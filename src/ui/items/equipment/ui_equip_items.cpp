@@ -27,12 +27,9 @@ UICharacterItemData EmptySlotData(InventoryType inventoryType) {
     return UICharacterItemData(CharacterItem::Empty, 1, inventoryType);
 }
 
-/// An empty hand is filled from the bag into the set in use; another set must be switched to first.
-void TellHowAnEmptyHandIsFilled(std::uint8_t set) {
+bool IsSetInUse(std::uint8_t set) {
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-    const bool isInUse = !player || player->EquipWeaponSet() == set;
-    ClientGenericActions::ClientReceiveGameMessage(isInUse ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
-                                                           : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
+    return !player || player->EquipWeaponSet() == set;
 }
 
 /// Selects the slot again without opening the comparison with what is worn.
@@ -238,8 +235,13 @@ void UIEquipItems::OnSelect(UICharacterItem& ui) {
         if (_notForOwningCharacter) {
             return;
         }
-        if (type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft) {
-            TellHowAnEmptyHandIsFilled(ui.EquipSlotIndex());
+        const bool isHand = type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft;
+        if (isHand && IsSetInUse(ui.EquipSlotIndex())) {
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND);
+        } else if (isHand) {
+            // Equip fills the set in use; a hand of another set here takes a weapon carried onto it.
+            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_EMPTY_HAND_OF_OTHER_SET,
+                                                           {std::to_string(ui.EquipSlotIndex() + 1)});
         } else {
             ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOTHING_WORN_IN_SLOT);
         }
@@ -310,7 +312,10 @@ void UIWeaponSet::OnStart() {
 
 void UIWeaponSet::TellWhyAPressChoosesNothing(const UICharacterItem& hand) const {
     if (!hand.GetItem()) {
-        TellHowAnEmptyHandIsFilled(_set);
+        // An empty hand is filled from the bag into the set in use; another set must be switched to first.
+        ClientGenericActions::ClientReceiveGameMessage(IsSetInUse(_set)
+                                                           ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
+                                                           : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
         return;
     }
     const IItemUIVisibilityManager* dialogs = GameInstance::ItemUIVisibilityManager;
