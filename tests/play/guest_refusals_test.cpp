@@ -25,12 +25,21 @@ float RateOf(const std::string& languageAndRate) {
     return std::stof(languageAndRate.substr(languageAndRate.find(' ') + 1));
 }
 
-void TapAnEmptyMainHand(const std::string& languageAndRate) {
+/// Opens the equipment window by the touch menu and taps one of its slots quickly.
+void TapInTheEquipment(const std::string& languageAndRate, const std::string& slot) {
     Tap("Gameplay/MenuButton");
     Tap("TouchMenu/OpenEquipment");
-    WaitUntil([] { return FindWidget("Equipment/Right1") != nullptr; }, 3);
+    WaitUntil([&] { return FindWidget(slot) != nullptr; }, 3);
     const SlowFrames slow(RateOf(languageAndRate));
-    QuickTap("Equipment/Right1");
+    QuickTap(slot);
+}
+
+void TapAnEmptyRingSlot(const std::string& languageAndRate) {
+    TapInTheEquipment(languageAndRate, "Equipment/Ring2");
+}
+
+void TapAnEmptyMainHandOfTheSecondSet(const std::string& languageAndRate) {
+    TapInTheEquipment(languageAndRate, "Equipment/Right1");
 }
 
 void TapAnEmptyHandOfTheOtherWeaponSet(const std::string& languageAndRate) {
@@ -65,9 +74,15 @@ struct Tapped {
 };
 
 const Tapped kTaps[] = {
-    {"AnEmptyEquipmentSlot", TapAnEmptyMainHand,
+    {"AnEmptyEquipmentSlot", TapAnEmptyRingSlot,
      "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
      "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+    {"AnEmptyHandOfTheSecondSetInTheEquipment", TapAnEmptyMainHandOfTheSecondSet,
+     "Nothing is held in this hand of weapon set 2. To fill it, carry a weapon or shield from the bag onto it, or tick "
+     "2 "
+     "below the sets, then choose one in the bag and Equip.",
+     "2. silah takımının bu elinde bir şey yok. Doldurmak için çantadan bir silah ya da kalkanı üstüne taşı ya da "
+     "takımların altındaki 2 kutusunu işaretle, sonra çantada birini seç ve Kuşan'a bas."},
     {"AnEmptyHandOfTheOtherWeaponSet", TapAnEmptyHandOfTheOtherWeaponSet,
      "Nothing is held in this hand of the other weapon set. To fill it, switch to that set with the button beside it, "
      "then choose a weapon or shield in the bag and Equip.",

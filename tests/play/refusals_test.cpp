@@ -782,15 +782,40 @@ const Refusal kRefusals[] = {
          Drag(BagCellOf("Sluice Tally"), "NpcDialog/Goods");
      },
      "Cannot sell this item, item selling restricted", "Bu eşya satılamaz"},
+    {"DropTheWornWeaponOnTheShop",
+     [](const std::string& language) {
+         EnterTownIn(language);
+         ClickInTalk("Chandler Pimsa", language == "TR" ? "Mallarını göster." : "Show me your goods.");
+         WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
+         PressKey(KeyCode::O);
+         WaitUntil([] { return FindWidget("Equipment/Right0") != nullptr; }, 2);
+         ASSERT_FALSE(IsEmptySlot(Me().GetEquipWeapons().rightHand));
+         const SlowFrames slow(5);
+         Drag("Equipment/Right0", "NpcDialog/Goods");
+     },
+     "Only what is in the bag can be sold: take it off first, then carry it from the bag onto the goods.",
+     "Yalnızca çantadakiler satılabilir: önce onu çıkar, sonra çantadan malların üstüne taşı."},
     {"ChooseAnEmptyEquipmentSlot",
+     [](const std::string& language) {
+         EnterTownIn(language);
+         PressKey(KeyCode::O);
+         const SlowFrames slow(5);
+         ClickOnArrival("Equipment/Ring2");
+     },
+     "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
+     "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+    {"ChooseAnEmptyHandOfTheOtherSetInTheEquipment",
      [](const std::string& language) {
          EnterTownIn(language);
          PressKey(KeyCode::O);
          const SlowFrames slow(5);
          ClickOnArrival("Equipment/Right1");
      },
-     "Nothing is worn here. To wear a piece, choose it in the bag, then Equip.",
-     "Burada takılı bir şey yok. Bir parçayı takmak için onu çantada seç, sonra Kuşan'a bas."},
+     "Nothing is held in this hand of weapon set 2. To fill it, carry a weapon or shield from the bag onto it, or tick "
+     "2 "
+     "below the sets, then choose one in the bag and Equip.",
+     "2. silah takımının bu elinde bir şey yok. Doldurmak için çantadan bir silah ya da kalkanı üstüne taşı ya da "
+     "takımların altındaki 2 kutusunu işaretle, sonra çantada birini seç ve Kuşan'a bas."},
     {"ClickTheEmptyOffHandOfTheWeaponBarAt5FramesASecond",
      [](const std::string& language) {
          EnterTownIn(language);

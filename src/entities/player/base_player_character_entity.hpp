@@ -246,6 +246,8 @@ public:
     /// Does not ask whether the player may have the quest.
     virtual void AcceptQuest(int questDataId);
     virtual void AbandonQuest(int questDataId);
+    /// Abandons every quest that needs the player on his ride; gives whether one that was not yet complete failed.
+    bool AbandonRideOnlyQuests();
     virtual bool CompleteQuest(int questDataId, std::uint8_t selectedRewardIndex);
     /// Hands in one of each item of a one-by-one quest.
     virtual bool DeliveryQuest(int questDataId);

@@ -146,6 +146,12 @@ void BasePlayerCharacterEntity::OnVehicleLeft(UITextKeys why) {
     if (why != UITextKeys::NONE) {
         SendGameMessage(why);
     }
+    if (AbandonRideOnlyQuests()) {
+        SendGameMessage(UITextKeys::UI_LABEL_QUEST_FAILED_OFF_RIDE);
+    }
+}
+
+bool BasePlayerCharacterEntity::AbandonRideOnlyQuests() {
     bool hasFailed = false;
     for (const CharacterQuest& entry : std::vector(_quests.Items())) {
         if (entry.GetQuest() && entry.GetQuest()->failIfUnmount) {
@@ -153,9 +159,7 @@ void BasePlayerCharacterEntity::OnVehicleLeft(UITextKeys why) {
             AbandonQuest(entry.dataId);
         }
     }
-    if (hasFailed) {
-        SendGameMessage(UITextKeys::UI_LABEL_QUEST_FAILED_OFF_RIDE);
-    }
+    return hasFailed;
 }
 
 bool BasePlayerCharacterEntity::CompleteQuest(int questDataId, std::uint8_t selectedRewardIndex) {

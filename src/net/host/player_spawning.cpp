@@ -11,7 +11,6 @@
 #include "game/handlers/storage_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
-#include "gamedata/quests/quest.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
 #include "net/server/social/group_messages.hpp"
@@ -58,14 +57,7 @@ bool RestoreMount(BasePlayerCharacterEntity& player, int mountDataId) {
     if (!vehicle->IsCaravan) {
         player.Mount(vehicle);
     }
-    bool hasFailed = false;
-    for (const CharacterQuest& taken : std::vector(player.Quests().Items())) {
-        if (const Quest* quest = taken.GetQuest(); quest && quest->failIfUnmount) {
-            hasFailed = hasFailed || !taken.isComplete;
-            player.AbandonQuest(taken.dataId);
-        }
-    }
-    return hasFailed;
+    return player.AbandonRideOnlyQuests();
 }
 
 void RestoreSummons(BasePlayerCharacterEntity& player, std::span<const CharacterBuff> summonBuffs) {

@@ -27,6 +27,11 @@ UICharacterItemData EmptySlotData(InventoryType inventoryType) {
     return UICharacterItemData(CharacterItem::Empty, 1, inventoryType);
 }
 
+bool IsSetInUse(std::uint8_t set) {
+    const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
+    return !player || player->EquipWeaponSet() == set;
+}
+
 /// Selects the slot again without opening the comparison with what is worn.
 void SelectQuietly(UICharacterItem& slot, UICharacterItem* dialog) {
     const bool dontCompare = dialog && dialog->dontShowComparingEquipments;
@@ -225,8 +230,19 @@ void UIEquipItems::OnSelect(UICharacterItem& ui) {
     UICharacterItemSelectionManager& manager = CacheSelectionManager();
     if (IsEmptySlot(ui.GetCharacterItem())) {
         manager.DeselectSelectedUI();
-        // An empty slot has nothing to show; the player's own is told how a piece comes to be worn there.
-        if (!_notForOwningCharacter) {
+        // An empty slot has nothing to show; the player's own is told how a piece comes to be worn or held there.
+        const InventoryType type = ui.GetInventoryType();
+        if (_notForOwningCharacter) {
+            return;
+        }
+        const bool isHand = type == InventoryType::EquipWeaponRight || type == InventoryType::EquipWeaponLeft;
+        if (isHand && IsSetInUse(ui.EquipSlotIndex())) {
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND);
+        } else if (isHand) {
+            // Equip fills the set in use; a hand of another set here takes a weapon carried onto it.
+            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_EMPTY_HAND_OF_OTHER_SET,
+                                                           {std::to_string(ui.EquipSlotIndex() + 1)});
+        } else {
             ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_NOTHING_WORN_IN_SLOT);
         }
         return;
@@ -296,11 +312,10 @@ void UIWeaponSet::OnStart() {
 
 void UIWeaponSet::TellWhyAPressChoosesNothing(const UICharacterItem& hand) const {
     if (!hand.GetItem()) {
-        // An empty hand is filled from the bag, into the set in use; another set must be switched to first.
-        const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
-        const bool isInUse = !player || player->EquipWeaponSet() == _set;
-        ClientGenericActions::ClientReceiveGameMessage(isInUse ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
-                                                               : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
+        // An empty hand is filled from the bag into the set in use; another set must be switched to first.
+        ClientGenericActions::ClientReceiveGameMessage(IsSetInUse(_set)
+                                                           ? UITextKeys::UI_ERROR_NOTHING_HELD_IN_HAND
+                                                           : UITextKeys::UI_ERROR_NOTHING_HELD_IN_OTHER_SET);
         return;
     }
     const IItemUIVisibilityManager* dialogs = GameInstance::ItemUIVisibilityManager;

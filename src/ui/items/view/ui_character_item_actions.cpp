@@ -46,6 +46,11 @@ IItemUIVisibilityManager* ItemDialogs() {
     return ItemAnswerWait::TellsToWait() ? nullptr : GameInstance::ItemUIVisibilityManager;
 }
 
+bool IsWorn(InventoryType type) {
+    return type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
+           type == InventoryType::EquipWeaponLeft;
+}
+
 } // namespace
 
 bool UICharacterItem::IsOwnBagItem() const {
@@ -200,9 +205,7 @@ void UICharacterItem::OnClickUnEquip() {
         return;
     }
     ClearSelection(this);
-    const bool isEquipped = type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
-                            type == InventoryType::EquipWeaponLeft;
-    if (!isEquipped || !GameInstance::ClientInventoryHandlers || !BeginRequest(this)) {
+    if (!IsWorn(type) || !GameInstance::ClientInventoryHandlers || !BeginRequest(this)) {
         return;
     }
     auto weaponAnswered = [view = Engine::Ref<UICharacterItem>(this),
@@ -342,6 +345,10 @@ void UICharacterItem::OnClickDrop() {
 void UICharacterItem::OnClickSell() {
     const BaseItem* item = GetItem();
     if (!IsOwnBagItem()) {
+        // The shop also takes a worn piece dropped on it, which is sold only from the bag.
+        if (IsOwningCharacter() && item && IsWorn(GetInventoryType())) {
+            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG);
+        }
         return;
     }
     // The shop takes a stack dropped on it whatever it is, so one that may not be sold says so.
