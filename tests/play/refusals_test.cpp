@@ -52,9 +52,10 @@ namespace {
 using namespace Testing;
 using Engine::KeyCode;
 
-/// A new Warrior in the town, playing in this language.
-BasePlayerCharacterEntity& EnterTownIn(const std::string& language, const Options& options = {}) {
-    BasePlayerCharacterEntity& hero = EnterTown("Warrior", options);
+/// A new Warrior, or one of this class, in the town, playing in this language.
+BasePlayerCharacterEntity& EnterTownIn(const std::string& language, const Options& options = {},
+                                       std::string_view className = "Warrior") {
+    BasePlayerCharacterEntity& hero = EnterTown(className, options);
     LanguageManager::ChangeLanguage(language);
     PassTime(0.2f);
     return hero;
@@ -443,8 +444,9 @@ void RiseInTownAfterAFallInTheSluice(const std::string& language) {
 
 /// Stands a player of level enough, without its tally, this far before the portal to the Sluice on the shoals.
 const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& language, float distance = 1.5f,
-                                                        const Options& options = {}) {
-    EnterTownIn(language, options);
+                                                        const Options& options = {},
+                                                        std::string_view className = "Warrior") {
+    EnterTownIn(language, options, className);
     TravelTo("Wrackweed Shoals", {0, 0, -40}).SetLevel(20);
     const WarpPortalEntity* gate = nullptr;
     for (const WarpPortalEntity* portal : Engine::Scenes::FindAll<WarpPortalEntity>()) {
@@ -553,6 +555,20 @@ void DriveTheCaravanPast(const std::string& language, bool usesTouch, float fram
     }
     PassTime(0.6f);
     press();
+}
+
+/// A Shaman of level 8 a step before the portal to the Sluice taps her heal on the bar and, while she casts it, Use, at
+/// so many frames a second: the gate would not take her once the cast is done either.
+void TapUseAtTheSluiceDuringAHeal(const std::string& language, float framesPerSecond) {
+    StandAtTheSluiceWithoutItsTally(language, 1.5f, Options{.usesTouch = true}, "Shaman");
+    Me().SetLevel(8);
+    Me().CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    PassTime(1);
+    const SlowFrames slow(framesPerSecond);
+    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+    PassTime(0.2f);
+    ASSERT_TRUE(Me().IsPlayingActionAnimation()) << "the heal is not under way";
+    QuickTap("Actions/Use");
 }
 
 /// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.
@@ -1029,6 +1045,12 @@ const Refusal kRefusals[] = {
          const SlowFrames slow(5);
          QuickTap("Actions/Use");
      },
+     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
+    {"TapUseAtThePortalToTheSluiceBelowItsLevelDuringAHealAt5FramesASecond",
+     [](const std::string& language) { TapUseAtTheSluiceDuringAHeal(language, 5); },
+     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
+    {"TapUseAtThePortalToTheSluiceBelowItsLevelDuringAHealAt15FramesASecond",
+     [](const std::string& language) { TapUseAtTheSluiceDuringAHeal(language, 15); },
      "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
     {"EquipAWeaponAboveOnesLevel",
      [](const std::string& language) {

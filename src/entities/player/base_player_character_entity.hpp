@@ -321,6 +321,9 @@ private:
     void CmdEnterWarp(Engine::ObjectId objectId);
     /// Why `CanDoActions` fails, where that is for the player to hear: a blow, a skill or a trade still under way.
     UITextKeys ActionsRefusal() const;
+    /// In the middle of a blow or a cast, whether the portal keeps him out whatever he waits for, such as for his
+    /// level: he is told that rather than to wait, since waiting would not let him through.
+    bool IsToldWhyKeptOutRatherThanToWait(const WarpPortalEntity* portal);
     /// Null when there is none or it is out of reach.
     ICraftingQueueSource* ReachCraftingQueue(Engine::ObjectId sourceObjectId);
     void CmdAppendCraftingQueueItem(Engine::ObjectId sourceObjectId, int dataId, int amount);

@@ -68,6 +68,11 @@ void TellRefusalToUse(const BasePlayerCharacterEntity& player, int itemIndex, co
     ClientGenericActions::ClientReceiveGameMessage(refusal);
 }
 
+/// Whether the portal's map keeps the player out whatever he waits for, such as for his level or an item he lacks.
+bool KeepsOut(const WarpPortalEntity& portal, BasePlayerCharacterEntity& player) {
+    return portal.warpToMapInfo && !portal.warpToMapInfo->requirement.HasRequirement(&player);
+}
+
 } // namespace
 
 bool BasePlayerCharacterEntity::CallCmdUseItem(int itemIndex, int amount) {
@@ -231,8 +236,12 @@ void BasePlayerCharacterEntity::CmdWarp(const std::string& mapId) {
     }
 }
 
+bool BasePlayerCharacterEntity::IsToldWhyKeptOutRatherThanToWait(const WarpPortalEntity* portal) {
+    return portal && ActionsRefusal() == UITextKeys::UI_ERROR_WAIT_UNTIL_ACTION_DONE && KeepsOut(*portal, *this);
+}
+
 bool BasePlayerCharacterEntity::CallCmdEnterWarp(Engine::ObjectId objectId) {
-    if (CanDoActions()) {
+    if (CanDoActions() || IsToldWhyKeptOutRatherThanToWait(FindSpawned<WarpPortalEntity>(objectId))) {
         return _sendEnterWarp(objectId);
     }
     if (const UITextKeys refusal = ActionsRefusal(); refusal != UITextKeys::NONE) {
@@ -242,8 +251,9 @@ bool BasePlayerCharacterEntity::CallCmdEnterWarp(Engine::ObjectId objectId) {
 }
 
 void BasePlayerCharacterEntity::CmdEnterWarp(Engine::ObjectId objectId) {
-    auto* portal = CanDoActionsOrTell() ? FindSpawned<WarpPortalEntity>(objectId) : nullptr;
-    if (!portal) {
+    auto* portal = FindSpawned<WarpPortalEntity>(objectId);
+    // Kept out, he goes through nothing below, whatever he is doing.
+    if ((!IsToldWhyKeptOutRatherThanToWait(portal) && !CanDoActionsOrTell()) || !portal) {
         return;
     }
     if (!IsGameEntityInDistance(portal)) {

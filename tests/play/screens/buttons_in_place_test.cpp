@@ -522,6 +522,18 @@ const Beside kBeside[] = {
      [] { AskAt("Anchorsmith Borrun", 2); },
      "Workshop/Refine/NoItem",
      {"Workshop/Refine/TitleBar/Close", "Workshop/Refine/NoItem"}},
+    {"the character window",
+     [] {
+         if (GameInstance::UseMobileInput()) {
+             Tap("Gameplay/MenuButton");
+             PassTime(0.3f);
+             Tap("TouchMenu/OpenCharacter");
+         } else {
+             PressKey(Engine::KeyCode::C);
+         }
+     },
+     "Character/TitleBar/Close",
+     {"Character/TitleBar/Close"}},
 };
 
 /// Opens the other window and the bag beside it, as a player who wants an item's details does: with the window that
@@ -550,6 +562,12 @@ struct ShownItem {
     /// Stones set in its sockets after its bonuses.
     std::vector<const char*> stones;
     bool isWeapon = false;
+    /// Worn before the details open: another of the item is compared beside them, and the pieces of its set add their
+    /// bonuses to its lines.
+    std::vector<const char*> worn;
+    /// Shown in the details just before, as a player looks over the bag with the details open; in the bag too.
+    const char* shownBefore = nullptr;
+    const char* shownBeforeText = nullptr;
 };
 
 const ShownItem kPlainHat{.name = "a hat", .item = "Oilcloth Hat", .language = "ENG", .text = "Keeps off the drizzle"};
@@ -569,9 +587,29 @@ const ShownItem kWeaponOfManyLines{
     .stones = {"Surge Tidebead"},
     .isWeapon = true,
 };
+const ShownItem kCoatOfAWornSet{.name = "a coat of a set worn",
+                                .item = "Oilcloth Coat",
+                                .language = "TR",
+                                .text = "Sert, sarı",
+                                .worn = {"Oilcloth Hat", "Oilcloth Boots"},
+                                .shownBefore = "Ropeknot Ring",
+                                .shownBeforeText = "Halat Yüzük"};
+const ShownItem kCoatBesideAWornOne{.name = "a coat beside a worn one",
+                                    .item = "Oilcloth Coat",
+                                    .language = "TR",
+                                    .text = "Şu an kuşanılan",
+                                    .worn = {"Oilcloth Coat", "Oilcloth Hat", "Oilcloth Boots"},
+                                    .shownBefore = "Ropeknot Ring",
+                                    .shownBeforeText = "Halat Yüzük"};
 
-/// Puts the item in the bag with its bonuses and stones.
+/// Puts the item in the bag with its bonuses and stones, and one like it on the character where asked.
 void GiveShown(const ShownItem& shown) {
+    if (shown.shownBefore) {
+        Give(Me(), shown.shownBefore);
+    }
+    for (const char* worn : shown.worn) {
+        Me().EquipItems().Add(CharacterItem::Create(IdOf(worn), 2, 1));
+    }
     const int index = Give(Me(), shown.item);
     CharacterItem record = Me().NonEquipItems()[index];
     if (!shown.bonuses.empty() || !shown.stones.empty()) {
@@ -588,7 +626,12 @@ void GiveShown(const ShownItem& shown) {
 }
 
 bool WearsShown(const ShownItem& shown) {
-    return shown.isWeapon ? Me().GetEquipWeapons().rightHand.dataId == IdOf(shown.item) : Wears(shown.item);
+    if (shown.isWeapon) {
+        return Me().GetEquipWeapons().rightHand.dataId == IdOf(shown.item);
+    }
+    // The one from the bag, not the one worn before it.
+    const int worn = IndexOf(Me().EquipItems(), IdOf(shown.item));
+    return worn >= 0 && Me().EquipItems()[worn].level == 1;
 }
 
 /// Expects the item's details, and the worn items compared beside them, to leave every hotbar slot free.
@@ -611,19 +654,21 @@ struct BesideRow {
 };
 
 const BesideRow kBesideRows[] = {
-    {kBeside[0], kPlainHat},          {kBeside[1], kPlainHat},          {kBeside[0], kHatWithABonus},
-    {kBeside[0], kWeaponOfManyLines}, {kBeside[1], kWeaponOfManyLines}, {kBeside[1], kHatWithABonus},
+    {kBeside[0], kPlainHat},          {kBeside[1], kPlainHat},           {kBeside[0], kHatWithABonus},
+    {kBeside[0], kWeaponOfManyLines}, {kBeside[1], kWeaponOfManyLines},  {kBeside[1], kHatWithABonus},
+    {kBeside[2], kCoatOfAWornSet},    {kBeside[2], kCoatBesideAWornOne},
 };
 
-// An item's details stand where the bag alone puts them while a shop's talk or a refine window that waits for an item
-// is open beside the bag too, at the shapes of a desktop window, an old tablet and a phone, however many lines the
-// item's details hold, so a quick tap or click where Equip stood puts it on and one where Close stood closes the
+// An item's details stand where the bag alone puts them while a shop's talk, a refine window that waits for an item or
+// the character window is open beside the bag too, at the shapes of a desktop window, an old tablet (whole, and with a
+// band above and below) and a phone, however many lines the item's details hold, and when another item's details were
+// open just before, so a quick tap or click where Equip stood puts it on and one where Close stood closes the
 // details; what of the other window a finger must reach, and every hotbar slot, stays free.
 void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
     EnterWithTheBagOpen(hand);
     Me().SetLevel(20);
     const EquipWeapons weapons = Me().GetEquipWeapons();
-    const std::pair<int, int> kSizes[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+    const std::pair<int, int> kSizes[] = {{1280, 720}, {1024, 768}, {1024, 720}, {2400, 1080}};
     for (std::size_t size = 0; size < std::size(kSizes); ++size) {
         const auto [width, height] = kSizes[size];
         Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
@@ -660,6 +705,9 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             const Vector2 bagMoved = Box("Items/Bag/TitleBar/Close").Min() - bag.Min();
             equip = Moved(equip, bagMoved);
             close = Moved(close, bagMoved);
+            if (shown.shownBefore) {
+                EquipOf(hand, shown.shownBefore, shown.shownBeforeText);
+            }
             EquipOf(hand, shown.item, shown.text);
             ExpectAt("Bag/Details/Buttons/Equip", equip);
             ExpectAt("Bag/Details/Buttons/Close", close);
@@ -686,8 +734,12 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             hand.quickly(MiddleOf(beside.reached.front()));
             PassTime(0.6f);
             EXPECT_FALSE(FindWidget(beside.window)) << "a tap on its close button left " << beside.name << " open";
-            if (const int worn = IndexOf(Me().EquipItems(), IdOf(shown.item)); worn >= 0) {
-                Me().EquipItems().RemoveAt(worn);
+            std::vector<const char*> worn = shown.worn;
+            worn.push_back(shown.item);
+            for (const char* item : worn) {
+                while (IndexOf(Me().EquipItems(), IdOf(item)) >= 0) {
+                    Me().EquipItems().RemoveAt(IndexOf(Me().EquipItems(), IdOf(item)));
+                }
             }
             // The weapon worn before is worn again, and neither item is left in the bag for the next row, whether
             // the tap put it on or not.
@@ -695,7 +747,8 @@ void TheDetailsKeepTheirButtonsInPlaceBesideAnotherWindow(const Hand& hand) {
             if (shown.isWeapon) {
                 Me().SetEquipWeapons(weapons);
             }
-            for (const int id : {IdOf(shown.item), shown.isWeapon ? before : 0}) {
+            for (const int id :
+                 {IdOf(shown.item), shown.isWeapon ? before : 0, shown.shownBefore ? IdOf(shown.shownBefore) : 0}) {
                 while (id != 0 && IndexOfNonEquipItem(Me(), id) >= 0) {
                     Me().NonEquipItems().RemoveAt(IndexOfNonEquipItem(Me(), id));
                 }
