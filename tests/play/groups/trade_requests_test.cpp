@@ -65,25 +65,28 @@ TEST_P(TradeRequests, AnUnansweredRequestLapsesWithAWordToBothAndTheNextOneIsAcc
     const std::string rate = fmt::format("{} {}", hands.language, hands.framesPerSecond);
 
     guest.Do(AskTheHostByMouse, rate);
-    guest.Do(WaitToBeTold, turkish ? fmt::format("Takas isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 sn "
-                                                 "geçerli.",
-                                                 hostName)
-                                   : fmt::format("Trade request sent to {}. Wait for their answer: a request stands for "
-                                                 "15 s.",
-                                                 hostName));
+    guest.Do(WaitToBeTold, turkish
+                               ? fmt::format("Takas isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 sn "
+                                             "geçerli.",
+                                             hostName)
+                               : fmt::format("Trade request sent to {}. Wait for their answer: a request stands for "
+                                             "15 s.",
+                                             hostName));
     WaitUntil([] { return FindWidget("DealRequest/Accept") != nullptr; }, 5);
     EXPECT_TRUE(ShowsText(turkish ? "Yanıtlamak için 15 sn kaldı" : "15 s left to answer"));
     const Vector2 accept = ScreenRectOf("DealRequest/Accept").Center();
 
     WaitUntil([] { return FindWidget("DealRequest/Accept") == nullptr; }, 16);
-    WaitToBeTold(turkish ? "Guest adlı oyuncunun takas isteği düştü: bir istek 15 sn geçerli. Yeniden göndermesini iste."
-                         : "The trade request from Guest lapsed: a request stands for 15 s. Ask them to send it again.");
-    guest.Do(WaitToBeTold, turkish ? fmt::format("{} takas isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda yeniden "
-                                                 "iste.",
-                                                 hostName)
-                                   : fmt::format("{} did not answer your trade request within 15 s. Ask again when "
-                                                 "they are ready.",
-                                                 hostName));
+    WaitToBeTold(turkish
+                     ? "Guest adlı oyuncunun takas isteği düştü: bir istek 15 sn geçerli. Yeniden göndermesini iste."
+                     : "The trade request from Guest lapsed: a request stands for 15 s. Ask them to send it again.");
+    guest.Do(WaitToBeTold, turkish
+                               ? fmt::format("{} takas isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda yeniden "
+                                             "iste.",
+                                             hostName)
+                               : fmt::format("{} did not answer your trade request within 15 s. Ask again when "
+                                             "they are ready.",
+                                             hostName));
     {
         const SlowFrames slow(hands.framesPerSecond);
         QuickTap(accept);
@@ -102,11 +105,9 @@ TEST_P(TradeRequests, AnUnansweredRequestLapsesWithAWordToBothAndTheNextOneIsAcc
     EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::Dealing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, TradeRequests, testing::Values(Hands{"ENG", 5}, Hands{"TR", 15}),
-                         [](const auto& info) {
-                             return fmt::format("{}At{}", info.param.language,
-                                                static_cast<int>(info.param.framesPerSecond));
-                         });
+INSTANTIATE_TEST_SUITE_P(Hands, TradeRequests, testing::Values(Hands{"ENG", 5}, Hands{"TR", 15}), [](const auto& info) {
+    return fmt::format("{}At{}", info.param.language, static_cast<int>(info.param.framesPerSecond));
+});
 
 } // namespace
 } // namespace Fenwyr

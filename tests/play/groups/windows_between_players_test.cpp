@@ -105,7 +105,8 @@ void PressWhereTheLeftButtonStood(bool usesTouch, float framesPerSecond, std::st
         const std::string pressed = sign == "Locked" ? "Dealing/Buttons/Lock" : "Dealing/Buttons/Confirm";
         ASSERT_TRUE(FindWidget(pressed)) << pressed;
         EXPECT_EQ(ScreenRectOf(pressed).Center(), *leftButtonStood);
-        EXPECT_FALSE(FindWidget(pressed)->FindComponent<Engine::Button>()->IsInteractable()) << pressed << " looks undone";
+        EXPECT_FALSE(FindWidget(pressed)->FindComponent<Engine::Button>()->IsInteractable())
+            << pressed << " looks undone";
     }
 }
 

@@ -4,11 +4,11 @@
 #include "core/generic_utils.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/player_log.hpp"
-#include "game/handlers/game_message_handlers.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "records/character_data_extensions.hpp"
 
@@ -61,8 +61,7 @@ void PlayerCharacterDealingComponent::OnSetup() {
 }
 
 BasePlayerCharacterEntity* PlayerCharacterDealingComponent::DealingCharacter() const {
-    const bool hasExpired =
-        _dealingState == DealingState::None && _pairing.HasLasted(RequestDuration());
+    const bool hasExpired = _dealingState == DealingState::None && _pairing.HasLasted(RequestDuration());
     return hasExpired ? nullptr : _pairing.Other();
 }
 
