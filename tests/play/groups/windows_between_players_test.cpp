@@ -1,5 +1,6 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "game/game_instance.hpp"
@@ -91,12 +92,22 @@ void RememberWhereTheTradeStands() {
 }
 
 /// Presses the left button where it stood when the trade began, by a quick tap or a click between two frames, after
-/// checking that the window has not moved.
-void PressWhereTheLeftButtonStood(bool usesTouch, float framesPerSecond) {
+/// checking that the window has not moved. The first to press the button for `sign` then sees it done: still there,
+/// and no longer to be pressed.
+void PressWhereTheLeftButtonStood(bool usesTouch, float framesPerSecond, std::string_view sign, bool first) {
     EXPECT_EQ(ScreenRectOf("Dealing"), *windowStood);
-    const SlowFrames slow(framesPerSecond);
-    usesTouch ? QuickTap(*leftButtonStood) : ClickOnArrival(*leftButtonStood);
-    PassTime(0.5f);
+    {
+        const SlowFrames slow(framesPerSecond);
+        usesTouch ? QuickTap(*leftButtonStood) : ClickOnArrival(*leftButtonStood);
+        PassTime(0.5f);
+    }
+    if (first) {
+        const std::string pressed = sign == "Locked" ? "Dealing/Buttons/Lock" : "Dealing/Buttons/Confirm";
+        ASSERT_TRUE(FindWidget(pressed)) << pressed;
+        EXPECT_EQ(ScreenRectOf(pressed).Center(), *leftButtonStood);
+        EXPECT_FALSE(FindWidget(pressed)->FindComponent<Engine::Button>()->IsInteractable())
+            << pressed << " looks undone";
+    }
 }
 
 bool ShowsTheirSign(std::string_view sign) {
@@ -143,7 +154,7 @@ TEST_P(TradeInPlace, EachPressLandsWhereTheButtonStoodWhateverLinesTheOtherSideB
         if (!trade.hostFirst) {
             WaitUntil([&] { return ShowsTheirSign(sign); }, 10);
         }
-        PressWhereTheLeftButtonStood(false, trade.framesPerSecond);
+        PressWhereTheLeftButtonStood(false, trade.framesPerSecond, sign, trade.hostFirst);
     };
     const auto guestPresses = [&](const char* sign) {
         guest.Do(
@@ -155,7 +166,7 @@ TEST_P(TradeInPlace, EachPressLandsWhereTheButtonStoodWhateverLinesTheOtherSideB
                 if (second) {
                     WaitUntil([&] { return ShowsTheirSign(sign); }, 10);
                 }
-                PressWhereTheLeftButtonStood(true, rate);
+                PressWhereTheLeftButtonStood(true, rate, sign, !second);
             },
             fmt::format("{} {} {}", sign, trade.hostFirst ? 2 : 1, trade.framesPerSecond));
     };

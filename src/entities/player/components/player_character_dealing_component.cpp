@@ -4,12 +4,15 @@
 #include "core/generic_utils.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "gamedata/game_access.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/player_log.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "records/character_data_extensions.hpp"
+
+#include <cmath>
 
 namespace Fenwyr {
 namespace {
@@ -35,6 +38,15 @@ void LogDeal(const BasePlayerCharacterEntity& giver, const BasePlayerCharacterEn
                             });
 }
 
+float RequestDuration() {
+    return GameAccess::Settings().dealingRequestDuration;
+}
+
+/// How long a request stands, as the players are told it.
+std::string RequestSeconds() {
+    return Engine::Text::N0(std::ceil(RequestDuration()));
+}
+
 } // namespace
 
 void PlayerCharacterDealingComponent::OnSetup() {
@@ -42,14 +54,14 @@ void PlayerCharacterDealingComponent::OnSetup() {
     _dealingGold = 0;
     _dealingItems.clear();
     _pairing.Clear();
+    _lapseTold = false;
     Entity().onDead.Add(this, &Self::StopDealingAtServer);
     // Or the partner of a player who leaves would be left trading with nobody, its items locked.
     Entity().onNetworkDestroy.Add(this, &Self::StopDealingAtServer);
 }
 
 BasePlayerCharacterEntity* PlayerCharacterDealingComponent::DealingCharacter() const {
-    const bool hasExpired =
-        _dealingState == DealingState::None && _pairing.HasLasted(GameAccess::Settings().dealingRequestDuration);
+    const bool hasExpired = _dealingState == DealingState::None && _pairing.HasLasted(RequestDuration());
     return hasExpired ? nullptr : _pairing.Other();
 }
 
@@ -65,6 +77,40 @@ bool PlayerCharacterDealingComponent::DisableDealing() const {
 
 void PlayerCharacterDealingComponent::Tell(UITextKeys message) const {
     Entity().SendGameMessage(message);
+}
+
+void PlayerCharacterDealingComponent::Tell(UIFormatKeys format, const std::vector<std::string>& arguments) const {
+    if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+        messages->SendFormattedGameMessage(Entity().GetConnectionId(), format, arguments);
+    }
+}
+
+void PlayerCharacterDealingComponent::TellHowFar(const Self& other, UIFormatKeys format) const {
+    const BasePlayerCharacterEntity& them = other.Entity();
+    // Rounded up and down, so that neither number reads as one that would do.
+    const float away = Math::Distance(Entity().Position(), them.Position());
+    const float reach = them.GetActivatableDistance() + BaseCharacterEntity::FIND_ENTITY_DISTANCE_BUFFER;
+    Tell(format, {them.CharacterName(), Engine::Text::N0(std::ceil(away)), Engine::Text::N0(std::floor(reach))});
+}
+
+void PlayerCharacterDealingComponent::EntityUpdate() {
+    // Nothing else looks at a request that nobody answers, and the asker would wait for ever.
+    const bool asksStill = IsServer() && !_lapseTold && _dealingState == DealingState::None && !_pairing.WasAsked() &&
+                           _pairing.Other() && _pairing.HasLasted(RequestDuration());
+    if (asksStill) {
+        TellRequestLapsed();
+    }
+}
+
+void PlayerCharacterDealingComponent::TellRequestLapsed() {
+    _lapseTold = true;
+    BasePlayerCharacterEntity* asked = _pairing.Other();
+    // One who has since been asked by someone else, or who is trading, has another request to think of.
+    if (!asked || asked->Dealing()._pairing.Other() != &Entity() || asked->IsDealing()) {
+        return;
+    }
+    Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED, {asked->CharacterName(), RequestSeconds()});
+    asked->Dealing().Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED, {Entity().CharacterName(), RequestSeconds()});
 }
 
 bool PlayerCharacterDealingComponent::ExpectState(DealingState state) const {
@@ -142,11 +188,13 @@ void PlayerCharacterDealingComponent::CmdSendDealingRequest(Engine::ObjectId obj
     } else if (asked == &player || player.IsDealing() || asked->IsDealing() || asked->Dealing().DealingCharacter()) {
         Tell(UITextKeys::UI_ERROR_CHARACTER_IS_DEALING);
     } else if (!player.IsGameEntityInDistance(asked)) {
-        Tell(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+        TellHowFar(asked->Dealing(), UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
     } else {
         _pairing.Set(asked);
+        _lapseTold = false;
         asked->Dealing()._pairing.Set(&player, true);
         asked->Dealing()._pushRequest(GetObjectId());
+        Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_SENT, {asked->CharacterName(), RequestSeconds()});
     }
 }
 
@@ -156,11 +204,22 @@ void PlayerCharacterDealingComponent::CmdAcceptDealingRequest() {
         return;
     }
     Self* partner = Partner();
-    if (!partner || !_pairing.WasAsked()) {
+    BasePlayerCharacterEntity* asker = _pairing.WasAsked() ? _pairing.Other() : nullptr;
+    const bool hasLapsed = !partner && asker && asker->Dealing()._pairing.Other() == &Entity();
+    if (hasLapsed) {
+        // An answer that crossed the lapse on the line; the asker hears of the lapse once.
+        if (asker->Dealing()._lapseTold) {
+            Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED, {asker->CharacterName(), RequestSeconds()});
+        } else {
+            asker->Dealing().TellRequestLapsed();
+        }
+        StopDealing();
+    } else if (!partner || !_pairing.WasAsked()) {
         Tell(UITextKeys::UI_ERROR_CANNOT_ACCEPT_DEALING_REQUEST);
         StopDealing();
     } else if (!Entity().IsGameEntityInDistance(&partner->Entity())) {
-        Tell(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+        TellHowFar(*partner, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
+        partner->TellHowFar(*this, UIFormatKeys::UI_FORMAT_TRADE_TOO_FAR_APART);
         StopDealing();
     } else {
         partner->OpenTradeWith(*this);

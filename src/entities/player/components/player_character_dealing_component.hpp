@@ -8,6 +8,7 @@
 namespace Fenwyr {
 
 enum class UITextKeys : std::uint16_t;
+enum class UIFormatKeys : std::uint16_t;
 
 FENWYR_ENUM(DealingState, std::uint8_t, None, Dealing, LockDealing, ConfirmDealing);
 
@@ -48,6 +49,7 @@ public:
 
 protected:
     void OnSetup() override;
+    void EntityUpdate() override;
 
 private:
     using Self = PlayerCharacterDealingComponent;
@@ -55,6 +57,11 @@ private:
     /// The other side, while it names this player too.
     Self* Partner() const;
     void Tell(UITextKeys message) const;
+    void Tell(UIFormatKeys format, const std::vector<std::string>& arguments) const;
+    /// Tells the player, in one of the formats "{name} … {distance} … {reach}", how far the other one stands.
+    void TellHowFar(const Self& other, UIFormatKeys format) const;
+    /// The asker's side of a request that nobody answered in time: tells both players, once.
+    void TellRequestLapsed();
     /// Tells the player when the trade is in another state.
     bool ExpectState(DealingState state) const;
     /// Each tells both owners.
@@ -105,6 +112,8 @@ private:
     int _dealingGold = 0;
     DealingCharacterItems _dealingItems;
     PlayerPairing _pairing;
+    /// Whether the players have been told that this side's request lapsed.
+    bool _lapseTold = false;
 };
 
 } // namespace Fenwyr

@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/button.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/character/ui_data_for_character.hpp"
@@ -299,7 +300,7 @@ void UIDealing::OnItemDialogHide() {
 
 void UIDealingRequest::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, uiAnotherCharacter);
+    FENWYR_FIELDS(fields, uiAnotherCharacter, formatKeyTimeLeft, uiTextTimeLeft);
     fields.Action("OnClickAccept", this, &UIDealingRequest::OnClickAccept);
     fields.Action("OnClickDecline", this, &UIDealingRequest::OnClickDecline);
 }
@@ -322,6 +323,10 @@ void UIDealingRequest::UpdateData() {
     ShowPartner(uiAnotherCharacter, Data());
 }
 
+int UIDealingRequest::OpenMilliseconds() const {
+    return static_cast<int>(GameAccess::Settings().dealingRequestDuration * 1000);
+}
+
 void ButtonsActivatorForUIDealing::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     FENWYR_FIELDS(fields, buttonLock, buttonConfirm, buttonCancel, owningLockSign, anotherLockSign, owningConfirmSign,
@@ -336,7 +341,11 @@ void ButtonsActivatorForUIDealing::OnCreate() {
     }
     ui->onStateChangeToDealing.Add(this, &ButtonsActivatorForUIDealing::OnStateChangeToDealing);
     ui->onStateChangeToLock.Add(this, &ButtonsActivatorForUIDealing::OnStateChangeToLock);
-    ui->onStateChangeToConfirm.Add(this, [this] { UI::SetActive(owningConfirmSign, true); });
+    // A confirm cannot be taken back, so the button shows it done where it stands.
+    ui->onStateChangeToConfirm.Add(this, [this] {
+        UI::SetActive(owningConfirmSign, true);
+        UI::SetInteractable(buttonConfirm, false);
+    });
     ui->onAnotherStateChangeToLock.Add(this, [this] { UI::SetActive(anotherLockSign, true); });
     ui->onAnotherStateChangeToConfirm.Add(this, [this] { UI::SetActive(anotherConfirmSign, true); });
     ui->onBothStateChangeToLock.Add(this, &ButtonsActivatorForUIDealing::OnBothStateChangeToLock);
@@ -370,6 +379,7 @@ void ButtonsActivatorForUIDealing::OnStateChangeToLock() const {
 void ButtonsActivatorForUIDealing::OnBothStateChangeToLock() const {
     AllOff();
     UI::SetActive(buttonConfirm.Get(), true);
+    UI::SetInteractable(buttonConfirm, true);
     UI::SetActive(buttonCancel.Get(), true);
     UI::SetActive(owningLockSign, true);
     UI::SetActive(anotherLockSign, true);

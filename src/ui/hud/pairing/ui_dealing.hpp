@@ -6,6 +6,7 @@
 #include "ui/framework/selection/ui_selection_manager.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/items/view/ui_character_item_data.hpp"
+#include "ui/social/invitation_countdown.hpp"
 
 namespace Fenwyr {
 
@@ -89,8 +90,8 @@ private:
     std::vector<Engine::Ref<UIDealingItem>> _tempAnotherDealingItemUIs;
 };
 
-/// Asks whether to trade with another player.
-class UIDealingRequest final : public UISelectionEntry<Engine::Ref<BasePlayerCharacterEntity>> {
+/// Asks whether to trade with another player, for as long as the request stands.
+class UIDealingRequest final : public UIInvitationEntry<Engine::Ref<BasePlayerCharacterEntity>> {
 public:
     Engine::Ref<UICharacter> uiAnotherCharacter;
 
@@ -102,6 +103,7 @@ public:
 
 private:
     void UpdateData() override;
+    int OpenMilliseconds() const override;
 };
 
 /// Shows the trade window's buttons and signs that suit both states.

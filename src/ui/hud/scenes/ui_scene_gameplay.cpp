@@ -297,8 +297,7 @@ void UISceneGameplay::OnShowNpcRepairItem() {
 
 void UISceneGameplay::OnShowDealingRequest(BasePlayerCharacterEntity& requester) {
     if (UIDealingRequest* view = uiDealingRequest) {
-        view->SetData(&requester);
-        view->Show();
+        view->Open(&requester);
     }
 }
 
