@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -122,6 +123,33 @@ TEST_P(SpentSlots, ShowTheItemDimmedWithNoneLeftAndSayWhatTheyNeed) {
     PassTime(kPastTheElixirsCooling);
     way.use(slot);
     WaitUntil([&] { return Held(hero, "Sun Elixir") == 1; }, 2);
+}
+
+// A slot whose elixirs are all drunk still shows the elixir, and carried onto another slot it goes there as a slot with
+// elixirs does, the other's content coming back in its place; once more are had, the new slot drinks one.
+TEST(SpentSlots, ASlotWithNoneLeftCarriedOntoAnotherMovesThere) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Sun Elixir", 1);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Sun Elixir");
+    WaitUntil([] { return LookOf("HotkeyBar/Hotkey1").count == "1"; }, 5);
+    PassTime(0.5f);
+    QuickPress(Engine::KeyCode::Digit1);
+    WaitUntil([] { return LookOf("HotkeyBar/Hotkey1").count == "0"; }, 3);
+
+    Drag("HotkeyBar/Hotkey1", "HotkeyBar/Hotkey2");
+    const auto holds = [&](const std::string& slot, const std::string& relateId) {
+        return std::ranges::any_of(hero.Hotkeys(), [&](const CharacterHotkey& hotkey) {
+            return hotkey.hotkeyId == slot && hotkey.relateId == relateId;
+        });
+    };
+    EXPECT_TRUE(HoldsWithin([&] { return holds("Hotkey2", "Sun Elixir"); }, 2)) << "the slot did not move";
+    EXPECT_FALSE(holds("Hotkey1", "Sun Elixir"));
+    EXPECT_EQ(LookOf("HotkeyBar/Hotkey2").count, "0");
+
+    Give(hero, "Sun Elixir", 1);
+    PassTime(kPastTheElixirsCooling);
+    QuickPress(Engine::KeyCode::Digit2);
+    EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Sun Elixir") == 0; }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SpentSlots, testing::ValuesIn(kWays),

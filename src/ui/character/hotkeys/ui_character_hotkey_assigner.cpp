@@ -279,10 +279,15 @@ void UICharacterHotkeyDropHandler::OnDrop(const Engine::PointerEvent& event) {
         if (itemDrag->Location() == UICharacterItemDragHandler::SourceLocation::Hotkey) {
             source = itemDrag->UIHotkey();
         }
-        isAccepted = view && target->CanAssignCharacterItem(view->GetCharacterItem());
+        // A slot whose kind of item has run out shows the kind with none left, and moves as it would with some.
+        CharacterItem carried = view ? view->GetCharacterItem() : CharacterItem();
+        if (source && carried.amount < 1 && carried.GetItem()) {
+            carried.amount = 1;
+        }
+        isAccepted = view && target->CanAssignCharacterItem(carried);
         if (isAccepted) {
             const CharacterHotkey former = target->Data();
-            entity->AssignItemHotkey(target->HotkeyId(), view->GetCharacterItem());
+            entity->AssignItemHotkey(target->HotkeyId(), carried);
             if (source && source != target) {
                 entity->CallCmdAssignHotkey(source->HotkeyId(), former.type, former.relateId);
             }
