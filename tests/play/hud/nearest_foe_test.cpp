@@ -1,0 +1,132 @@
+#include "control/base_player_character_controller.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "gamedata/characters/monster_character.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+// Choosing the next foe and striking with Tab, F and the touch Target and Attack while the foes about move, fall and
+// change places.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+using Engine::KeyCode;
+
+/// Open shore between the hoppers' beds and the Snippers', clear of the safe area round the portal.
+constexpr Vector3 kOpenShore(24, 0, 14);
+constexpr const char* kHopper = "templates/monsters/cockle_hopper";
+
+std::string Named(const BaseGameEntity* entity) {
+    return entity
+               ? fmt::format("{} {:.1f} m away", entity->Title(), Math::Distance(entity->Position(), Me().Position()))
+               : "nothing";
+}
+
+/// The way a player works the two controls.
+struct ByHand {
+    const char* name;
+    bool usesTouch;
+};
+
+void PrintTo(const ByHand& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void ChooseNext(const ByHand& hand) {
+    if (hand.usesTouch) {
+        QuickTap("Actions/Target");
+    } else {
+        QuickPress(KeyCode::Tab);
+    }
+}
+
+void Strike(const ByHand& hand) {
+    if (hand.usesTouch) {
+        QuickTap("Actions/Attack");
+    } else {
+        QuickPress(KeyCode::F);
+    }
+}
+
+const ByHand kHands[] = {{"ByKeys", false}, {"ByTaps", true}};
+
+/// A Warrior of the 17th level on the open shore with nothing near, whose foes the test places itself.
+BasePlayerCharacterEntity& WarriorOnTheOpenShore(const ByHand& hand) {
+    RaiseTo(EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}), 17);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
+    PassTime(1);
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (Math::Distance(monster->Position(), hero.Position()) < 40) {
+            monster->NetworkDestroy();
+        }
+    }
+    PassTime(0.5f);
+    return hero;
+}
+
+/// Strikes with the chosen foe until it falls.
+void FellTheChosen(const ByHand& hand, BaseMonsterCharacterEntity& foe) {
+    foe.SetCurrentHp(1);
+    for (int strike = 0; strike < 30 && !foe.IsDead(); ++strike) {
+        Strike(hand);
+        PassTime(0.5f);
+        Me().SetCurrentHp(Me().MaxHp());
+    }
+    ASSERT_TRUE(foe.IsDead());
+}
+
+class NearestFoe : public testing::TestWithParam<ByHand> {};
+
+// Three Hoppers about the player: the next-foe control chooses the nearest, then the next. The second one chosen
+// falls, and the others change places as they would by hopping; the next press starts again from the nearest living
+// foe, not from the place in the list where the fallen one stood, which now holds the farthest.
+TEST_P(NearestFoe, TheNextFoeAfterTheChosenFallsIsTheNearestLiving) {
+    const ByHand& hand = GetParam();
+    BasePlayerCharacterEntity& hero = WarriorOnTheOpenShore(hand);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        const Vector3 here = hero.Position();
+        auto& first = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(2.5f, 0, 0));
+        auto& second = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(0, 0, 5));
+        auto& third = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(-8, 0, 0));
+        PassTime(0.5f);
+
+        SlowFrames slow(framesPerSecond);
+        ChooseNext(hand);
+        PassTime(0.3f);
+        ASSERT_EQ(Controller().SelectedGameEntity(), &first) << Named(Controller().SelectedGameEntity());
+        ChooseNext(hand);
+        PassTime(0.3f);
+        ASSERT_EQ(Controller().SelectedGameEntity(), &second) << Named(Controller().SelectedGameEntity());
+        FellTheChosen(hand, second);
+        first.Teleport(hero.Position() + Vector3(-9, 0, 0), Math::kIdentity, false);
+        third.Teleport(hero.Position() + Vector3(2, 0, 0), Math::kIdentity, false);
+        PassTime(0.4f);
+
+        ChooseNext(hand);
+        PassTime(0.3f);
+        EXPECT_EQ(Controller().SelectedGameEntity(), &third)
+            << Named(Controller().SelectedGameEntity()) << "; the nearest " << Named(&third) << ", the other "
+            << Named(&first);
+        for (BaseMonsterCharacterEntity* foe : {&first, &second, &third}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NearestFoe, NearestFoe, testing::ValuesIn(kHands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Fenwyr
