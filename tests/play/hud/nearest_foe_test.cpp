@@ -1,14 +1,17 @@
 #include "control/base_player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 // Choosing the next foe and striking with Tab, F and the touch Target and Attack while the foes about move, fall and
@@ -126,6 +129,76 @@ TEST_P(NearestFoe, TheNextFoeAfterTheChosenFallsIsTheNearestLiving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NearestFoe, NearestFoe, testing::ValuesIn(kHands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A press right after the chosen foe fell, in a language, with the keys or by taps.
+struct AfterTheFall {
+    const char* name;
+    ByHand hand;
+    bool choosesNext;
+    const char* language;
+    /// The notice that the press gives.
+    const char* fallen;
+    const char* farAway;
+};
+
+void PrintTo(const AfterTheFall& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const AfterTheFall kAfterTheFall[] = {
+    {"FInEnglish", kHands[0], false, "ENG", "Cockle Hopper has fallen.", "Cockle Hopper is 16 m away"},
+    {"TabInTurkish", kHands[0], true, "TR", "Zıpzıp Midye yenildi.", "Zıpzıp Midye 16 m uzakta"},
+    {"AttackTapInTurkish", kHands[1], false, "TR", "Zıpzıp Midye yenildi.", "Zıpzıp Midye 16 m uzakta"},
+    {"TargetTapInEnglish", kHands[1], true, "ENG", "Cockle Hopper has fallen.", "Cockle Hopper is 16 m away"},
+};
+
+class NearestFoeAfterTheFall : public testing::TestWithParam<AfterTheFall> {};
+
+// The chosen Hopper falls beside the player, its body still lying there under its name, and the only other Hopper
+// stands 16 m off. The next press of Tab, F or the touch Target or Attack chooses nothing, and says both that the
+// chosen one has fallen and how far the other one is: the body beside is not taken for a foe that was passed over.
+TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
+    const AfterTheFall& row = GetParam();
+    BasePlayerCharacterEntity& hero = WarriorOnTheOpenShore(row.hand);
+    LanguageManager::ChangeLanguage(row.language);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        const Vector3 here = hero.Position();
+        auto& beside = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(-2, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(16.3f, 0, 0));
+        PassTime(0.5f);
+
+        SlowFrames slow(framesPerSecond);
+        Strike(row.hand);
+        PassTime(0.3f);
+        ASSERT_EQ(Controller().SelectedGameEntity(), &beside) << Named(Controller().SelectedGameEntity());
+        FellTheChosen(row.hand, beside);
+        far.Teleport(hero.Position() + Vector3(16.3f, 0, 0), Math::kIdentity, false);
+        WaitUntil([&] { return !ShowsText(row.fallen) && !ShowsText(row.farAway); }, 10);
+        far.Teleport(hero.Position() + Vector3(16.3f, 0, 0), Math::kIdentity, false);
+        PassTime(0.3f);
+
+        if (row.choosesNext) {
+            ChooseNext(row.hand);
+        } else {
+            Strike(row.hand);
+        }
+        PassTime(0.3f);
+        EXPECT_TRUE(ShowsText(row.fallen));
+        EXPECT_TRUE(ShowsText(row.farAway))
+            << Named(&far) << "; told: " << fmt::format("{}", fmt::join(ToastsShown(), " | "));
+        EXPECT_NE(Controller().SelectedGameEntity(), &far);
+        for (BaseMonsterCharacterEntity* foe : {&beside, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NearestFoe, NearestFoeAfterTheFall, testing::ValuesIn(kAfterTheFall),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
