@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
+#include "core/text/ui_format_keys.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -162,6 +163,7 @@ TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
     const AfterTheFall& row = GetParam();
     BasePlayerCharacterEntity& hero = WarriorOnTheOpenShore(row.hand);
     LanguageManager::ChangeLanguage(row.language);
+    KeepGameMessages();
     for (const float framesPerSecond : {5.0f, 15.0f}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         hero.Teleport(kOpenShore, Math::kIdentity, false);
@@ -177,19 +179,26 @@ TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
         ASSERT_EQ(Controller().SelectedGameEntity(), &beside) << Named(Controller().SelectedGameEntity());
         FellTheChosen(row.hand, beside);
         far.Teleport(hero.Position() + Vector3(16.3f, 0, 0), Math::kIdentity, false);
-        WaitUntil([&] { return !ShowsText(row.fallen) && !ShowsText(row.farAway); }, 10);
-        far.Teleport(hero.Position() + Vector3(16.3f, 0, 0), Math::kIdentity, false);
         PassTime(0.3f);
+        // Only what this press tells counts.
+        for (const UIFormatKeys format :
+             {UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH}) {
+            while (WasTold(format)) {
+            }
+        }
 
+        ASSERT_TRUE(beside.GetNode().IsActive()) << "the body is still to lie there";
         if (row.choosesNext) {
             ChooseNext(row.hand);
         } else {
             Strike(row.hand);
         }
         PassTime(0.3f);
-        EXPECT_TRUE(ShowsText(row.fallen));
-        EXPECT_TRUE(ShowsText(row.farAway))
-            << Named(&far) << "; told: " << fmt::format("{}", fmt::join(ToastsShown(), " | "));
+        EXPECT_TRUE(WasTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN));
+        EXPECT_TRUE(WasTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH));
+        const std::string told = fmt::format("{}", fmt::join(ToastsShown(), " | "));
+        EXPECT_TRUE(ShowsText(row.fallen)) << told;
+        EXPECT_TRUE(ShowsText(row.farAway)) << Named(&far) << "; told: " << told;
         EXPECT_NE(Controller().SelectedGameEntity(), &far);
         for (BaseMonsterCharacterEntity* foe : {&beside, &far}) {
             foe->NetworkDestroy();
