@@ -8,7 +8,9 @@
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
+#include "support/game/slow_guest.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/player.hpp"
 
 #include <fmt/format.h>
@@ -209,6 +211,80 @@ TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
 
 INSTANTIATE_TEST_SUITE_P(NearestFoe, NearestFoeAfterTheFall, testing::ValuesIn(kAfterTheFall),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Guest: the Hoppers that this process shows, nearest first.
+std::vector<BaseMonsterCharacterEntity*> HoppersHere() {
+    std::vector<BaseMonsterCharacterEntity*> hoppers;
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (monster->Title() == "Cockle Hopper") {
+            hoppers.push_back(monster);
+        }
+    }
+    std::ranges::sort(hoppers, {}, [](const BaseMonsterCharacterEntity* hopper) {
+        return Math::Distance(hopper->Position(), Me().Position());
+    });
+    return hoppers;
+}
+
+// The same for a guest by the keys over a line of 150 ms each way, whose Hoppers' places and falls come late: F fells
+// the Hopper beside, and the next F says that it fell and how far the other one is.
+TEST(NearestFoe, AGuestOverASlowLineIsToldThatTheChosenFellAndHowFarTheNextIs) {
+    SlowGuest slow;
+    auto& [guest, line, inTown] = slow;
+    line.relay.quality.delayMilliseconds = 150;
+    TravelTo("Wrackweed Shoals", kOpenShore + Vector3(0, 0, -25));
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    // The guest's character on the shoals is another entity than the one in the town.
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetLevel(17);
+    for (const char* framesPerSecond : {"5", "15"}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        visitor.Teleport(kOpenShore, Math::kIdentity, false);
+        visitor.SetCurrentHp(visitor.MaxHp());
+        PassTime(1);
+        for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+            if (Math::Distance(monster->Position(), visitor.Position()) < 40) {
+                monster->NetworkDestroy();
+            }
+        }
+        auto& beside = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(-2, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(16.3f, 0, 0));
+        beside.SetCurrentHp(1);
+        PassTime(1);
+        guest.Do(
+            [](const std::string& rate) {
+                KeepGameMessages();
+                const SlowFrames slow(std::stof(rate));
+                ASSERT_EQ(HoppersHere().size(), 2u);
+                BaseMonsterCharacterEntity* felled = HoppersHere().front();
+                for (int strike = 0; strike < 20 && !felled->IsDead(); ++strike) {
+                    QuickPress(KeyCode::F);
+                    PassTime(0.5f);
+                }
+                ASSERT_TRUE(felled->IsDead());
+                for (const UIFormatKeys format :
+                     {UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH}) {
+                    while (WasTold(format)) {
+                    }
+                }
+                QuickPress(KeyCode::F);
+                PassTime(0.5f);
+                EXPECT_TRUE(WasTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN));
+                EXPECT_TRUE(WasTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH));
+                const std::string told = fmt::format("{}", fmt::join(ToastsShown(), " | "));
+                EXPECT_TRUE(ShowsText("Cockle Hopper has fallen.")) << told;
+                EXPECT_TRUE(ShowsText(" m away; you need to be within 10 m."))
+                    << Named(HoppersHere().back()) << "; told: " << told;
+            },
+            framesPerSecond);
+        EXPECT_TRUE(beside.IsDead());
+        EXPECT_EQ(far.CurrentHp(), far.MaxHp());
+        for (BaseMonsterCharacterEntity* foe : {&beside, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
 
 } // namespace
 } // namespace Fenwyr
