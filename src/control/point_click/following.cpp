@@ -150,6 +150,9 @@ void PlayerCharacterController::UpdateFollowTarget() {
     if (IDamageableEntity* enemy = TryGetAttackingEntity()) {
         const auto* harvestable = dynamic_cast<HarvestableEntity*>(enemy->Entity());
         if (!IsAliveAndSeen(enemy)) {
+            if (auto* fallen = dynamic_cast<BaseCharacterEntity*>(enemy->Entity()); fallen && fallen->IsDead()) {
+                _fallenFoe = *fallen;
+            }
             StopFollowing();
         } else if (harvestable && harvestable->IsFishing) {
             _isFollowingTarget = false;

@@ -337,11 +337,14 @@ void PlayerCharacterController::UpdateGait() {
 void PlayerCharacterController::FindEnemy() {
     const auto count = EnemyEntityDetector ? std::ssize(EnemyEntityDetector->characters) : 0;
     // The list is sorted again every frame, so the place of the last press may hold another foe by now: the press goes
-    // on from where the chosen foe stands, and from the nearest when the chosen foe is the farthest.
-    if (const BaseGameEntity* selected = SelectedGameEntity(); selected && count > 0) {
+    // on from where the chosen foe stands, and from the nearest when the chosen foe is the farthest. With no living foe
+    // chosen, as after the chosen one fell or went out of reach, it starts again from the nearest.
+    _findingEnemyIndex = -1;
+    if (const auto* selected = dynamic_cast<const BaseCharacterEntity*>(SelectedGameEntity());
+        selected && count > 0 && IsAliveAndSeen(selected)) {
         const auto& enemies = EnemyEntityDetector->characters;
         const auto chosen = std::ranges::find(
-            enemies, selected, [](const auto& enemy) { return static_cast<const BaseGameEntity*>(enemy.Get()); });
+            enemies, selected, [](const auto& enemy) { return static_cast<const BaseCharacterEntity*>(enemy.Get()); });
         if (chosen != enemies.end()) {
             _findingEnemyIndex = static_cast<int>(chosen - enemies.begin());
         }
@@ -371,6 +374,15 @@ void PlayerCharacterController::TellNoFoeToChoose() {
     const float reach = EnemyEntityDetector ? EnemyEntityDetector->detectingRadius : GetAttackDistance();
     if (TellIfShieldedBySafeArea(FindNearestEnemy(reach, true))) {
         return;
+    }
+    // The body of the foe struck last lies where it fell under its name, and would be taken for a foe that the press
+    // passed over for the one named below.
+    const auto* fallen = dynamic_cast<const BaseCharacterEntity*>(SelectedGameEntity());
+    if (!fallen || !fallen->IsDead()) {
+        fallen = _fallenFoe.Get();
+    }
+    if (fallen && fallen->IsDead() && fallen->GetNode().IsActive()) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, {fallen->Title()});
     }
     const auto isFoe = [this](Engine::Node& node) -> BaseGameEntity* {
         const auto* found = node.FindComponent<IGameEntity>();

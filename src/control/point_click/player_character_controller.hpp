@@ -253,6 +253,8 @@ private:
     std::unique_ptr<IPhysicFunctions> _physicFunctions;
     InputStateManager _findEnemyInput{"FindEnemy"};
     int _findingEnemyIndex = -1;
+    /// The foe struck last that fell, whose body may still lie in sight.
+    Engine::Ref<BaseCharacterEntity> _fallenFoe;
     std::optional<Vector3> _destination;
     /// Where the last approach was sent, so that a target that stands still causes one order.
     Vector3 _previousPointClickPosition{Math::kInfinity};
