@@ -25,6 +25,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/goods.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
@@ -393,13 +394,7 @@ void ClickASlotWhileTheAssignWindowIsOpen(const std::string& language) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
     ASSERT_TRUE(FindWidget("HotkeyBar/HotkeyAssigner"));
     Click("HotkeyAssigner/Clear");
-    WaitUntil(
-        [&] {
-            return std::ranges::none_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
-                return hotkey.hotkeyId == "Hotkey2" && hotkey.relateId == "Kelp Broth";
-            });
-        },
-        5);
+    WaitUntil([&] { return !SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 5);
 }
 
 /// Falls on the shoals with experience in hand and rises where the fall was, when the roll takes some of it.
