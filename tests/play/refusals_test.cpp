@@ -25,6 +25,7 @@
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/goods.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
@@ -393,13 +394,7 @@ void ClickASlotWhileTheAssignWindowIsOpen(const std::string& language) {
     EXPECT_EQ(CountNonEquipItems(hero, IdOf("Kelp Broth")), broth);
     ASSERT_TRUE(FindWidget("HotkeyBar/HotkeyAssigner"));
     Click("HotkeyAssigner/Clear");
-    WaitUntil(
-        [&] {
-            return std::ranges::none_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
-                return hotkey.hotkeyId == "Hotkey2" && hotkey.relateId == "Kelp Broth";
-            });
-        },
-        5);
+    WaitUntil([&] { return !SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 5);
 }
 
 /// Falls on the shoals with experience in hand and rises where the fall was, when the roll takes some of it.
@@ -459,22 +454,27 @@ const WarpPortalEntity& StandAtTheSluiceWithoutItsTally(const std::string& langu
     return *gate;
 }
 
-/// A Shaman by touch a step before the town's gate taps her heal on the bar, and Use while she casts it, at so many
-/// frames a second.
-void UseTheTownsGateDuringAHeal(const std::string& language, float framesPerSecond) {
-    BasePlayerCharacterEntity& hero = EnterTown("Shaman", Options{.usesTouch = true});
-    LanguageManager::ChangeLanguage(language);
-    hero.SetLevel(14);
-    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
-    const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
-    const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - hero.Position()));
-    hero.Teleport(gate.Position() - toward * 1.5f, Math::LookRotation(toward), false);
-    PassTime(2);
+/// A Shaman playing by touch taps her heal on the bar, and Use while she casts it, at so many frames a second.
+void TapUseDuringAHeal(float framesPerSecond) {
+    Me().CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
+    PassTime(1);
     const SlowFrames slow(framesPerSecond);
     QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
     PassTime(0.2f);
-    ASSERT_TRUE(hero.IsPlayingActionAnimation()) << "the heal is not under way";
+    ASSERT_TRUE(Me().IsPlayingActionAnimation()) << "the heal is not under way";
     QuickTap("Actions/Use");
+}
+
+/// A Shaman by touch a step before the town's gate taps her heal on the bar, and Use while she casts it, at so many
+/// frames a second.
+void UseTheTownsGateDuringAHeal(const std::string& language, float framesPerSecond) {
+    BasePlayerCharacterEntity& hero = EnterTownIn(language, Options{.usesTouch = true}, "Shaman");
+    hero.SetLevel(14);
+    const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
+    const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - hero.Position()));
+    hero.Teleport(gate.Position() - toward * 1.5f, Math::LookRotation(toward), false);
+    PassTime(1);
+    TapUseDuringAHeal(framesPerSecond);
 }
 
 /// On the shoals, presses the key that chooses the next foe: where the portal stands in a safe area, where no foe is
@@ -562,13 +562,7 @@ void DriveTheCaravanPast(const std::string& language, bool usesTouch, float fram
 void TapUseAtTheSluiceDuringAHeal(const std::string& language, float framesPerSecond) {
     StandAtTheSluiceWithoutItsTally(language, 1.5f, Options{.usesTouch = true}, "Shaman");
     Me().SetLevel(8);
-    Me().CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Sweetwater");
-    PassTime(1);
-    const SlowFrames slow(framesPerSecond);
-    QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
-    PassTime(0.2f);
-    ASSERT_TRUE(Me().IsPlayingActionAnimation()) << "the heal is not under way";
-    QuickTap("Actions/Use");
+    TapUseDuringAHeal(framesPerSecond);
 }
 
 /// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.

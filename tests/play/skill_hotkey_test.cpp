@@ -11,6 +11,7 @@
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -59,11 +60,7 @@ TEST(SkillHotkey, ALevelUpBuysASkillThatIsCastFromTheBar) {
     WaitUntil([&] { return LevelOf("Keelsplitter") == learnt + 1; });
 
     Drag("Keelsplitter", "HotkeyBar/Hotkey1");
-    WaitUntil([] {
-        return std::ranges::any_of(Me().Hotkeys(), [](const CharacterHotkey& hotkey) {
-            return hotkey.hotkeyId == "Hotkey1" && hotkey.relateId == "Keelsplitter";
-        });
-    });
+    WaitUntil([] { return SlotHolds(Me(), "Hotkey1", "Keelsplitter"); });
     // Escape closes the window, as its close button does.
     PressKey(Engine::KeyCode::Escape);
     WaitUntil([] { return FindWidget("Skills/Close") == nullptr; }, 1);

@@ -33,6 +33,12 @@ class IWeaponItem;
 FENWYR_ENUM(InventoryType, std::uint8_t, NonEquipItems, EquipItems, EquipWeaponRight, EquipWeaponLeft, StorageItems,
             ItemsContainer, Unknow = 254);
 
+/// Whether the list is one of those in which a character wears its equipment or holds its weapons.
+constexpr bool IsWornList(InventoryType type) {
+    return type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
+           type == InventoryType::EquipWeaponLeft;
+}
+
 /// The blocks that an item's wire form carries.
 FENWYR_FLAGS(CharacterItemSyncState, std::uint8_t, None = 0, IsEquipment = 2, IsWeapon = 4, IsPet = 8, IsEmpty = 16);
 

@@ -70,10 +70,11 @@ TEST(AutoPlayPanel, AnElixirDrunkByItselfIsToldByTheThresholdThatTheWindowShows)
         const char* language;
         const char* told;
     };
-    for (const Case& row : {Case{"EN", "A Sun Elixir was drunk by itself, as your health fell below 50%."},
+    for (const Case& row : {Case{"ENG", "A Sun Elixir was drunk by itself, as your health fell below 50%."},
                             Case{"TR", "Canın %50 altına düştüğü için Güneş İksiri kendiliğinden içildi."}}) {
         SCOPED_TRACE(row.language);
         LanguageManager::ChangeLanguage(row.language);
+        ASSERT_EQ(LanguageManager::CurrentLanguageKey(), row.language) << "no such language";
         // Past the last elixir's cooldown and healing.
         PassTime(8);
         hero.SetCurrentHp(hero.MaxHp());

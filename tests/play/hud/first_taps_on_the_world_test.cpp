@@ -92,6 +92,20 @@ TEST(FirstTapsOnTheWorld, AnOreVeinTappedFromAfarIsMinedOnArrival) {
     }
 }
 
+/// Back in the town if need be, stands the player this far before the town's gate on the way from `arrival`, facing it
+/// with the camera behind him, and gives the gate.
+const WarpPortalEntity& StandBeforeTheTownsGate(const Vector3& arrival, float away) {
+    if (std::string_view(MapNow()) != "Drykeel") {
+        TravelTo("Drykeel");
+    }
+    const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
+    const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - arrival));
+    Me().StopMove();
+    Me().Teleport(gate.Position() - toward * away, Math::LookRotation(toward), false);
+    CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+    return gate;
+}
+
 // The town's gate seen ahead, some steps off: the first tap walks the character into it, and it goes through.
 TEST(FirstTapsOnTheWorld, TheTownsGateTappedIsWalkedThrough) {
     OnAPhone();
@@ -106,15 +120,9 @@ TEST(FirstTapsOnTheWorld, TheTownsGateTappedIsWalkedThrough) {
     for (const auto [height, across] : spots) {
         for (const float away : {5.0f, 8.0f, 12.0f}) {
             const float framesPerSecond = away < 8.0f ? 5.0f : 15.0f;
-            if (std::string_view(MapNow()) != "Drykeel") {
-                TravelTo("Drykeel");
-            }
-            const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
-            const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - arrival));
-            Me().StopMove();
-            Me().Teleport(gate.Position() - toward * away, Math::LookRotation(toward), false);
-            CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+            const WarpPortalEntity& gate = StandBeforeTheTownsGate(arrival, away);
             PassTime(1.5f);
+            const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - arrival));
             const Vector3 side = Math::Cross(toward, Vector3(0, 1, 0));
             const Vector2 seen = OnScreen(gate.Position() + Vector3(0, height, 0) + side * across);
             SCOPED_TRACE(fmt::format("{} m off, {} m up and {} m across, seen at {} {}, at {} frames a second", away,
@@ -168,8 +176,8 @@ TEST(FirstTapsOnTheWorld, ATapRightAfterLettingGoOfTheStickTalks) {
 }
 
 // A Shaman at 1280 by 720 taps her heal on the bar and, while she casts it, the town's gate a step or some steps off:
-// once the heal is done she goes through, with no second tap. Before, a gate already in reach was asked while the cast
-// still ran, refused that without a word, and she stood before it.
+// once the heal is done she goes through, with no second tap: a gate already in reach is not asked while the cast
+// still runs, which would refuse her.
 TEST(FirstTapsOnTheWorld, TheTownsGateTappedDuringAHealIsWalkedThroughOnceTheHealIsDone) {
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     BasePlayerCharacterEntity& hero = EnterTown("Shaman", Options{.usesTouch = true});
@@ -180,16 +188,9 @@ TEST(FirstTapsOnTheWorld, TheTownsGateTappedDuringAHealIsWalkedThroughOnceTheHea
     const Vector3 arrival = hero.Position();
     for (const float away : {1.5f, 2.5f, 6.0f}) {
         for (const float framesPerSecond : {5.0f, 15.0f}) {
-            if (std::string_view(MapNow()) != "Drykeel") {
-                TravelTo("Drykeel");
-            }
             // The heal is ready again.
             PassTime(6);
-            const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
-            const Vector3 toward = Math::Normalized(Math::Flattened(gate.Position() - arrival));
-            Me().StopMove();
-            Me().Teleport(gate.Position() - toward * away, Math::LookRotation(toward), false);
-            CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+            const WarpPortalEntity& gate = StandBeforeTheTownsGate(arrival, away);
             PassTime(1.5f);
             const Vector2 seen = OnScreen(gate.Position() + Vector3(0, 1.2f, 0));
             SCOPED_TRACE(fmt::format("{} m off, at {} frames a second", away, framesPerSecond));

@@ -155,13 +155,7 @@ TEST(QuickTaps, TapsOnTwoSlotsInTwoFramesUseBoth) {
     // A flask on the third slot, held a moment and let go in the frame in which the first is tapped: both are used.
     Give(hero, "Rain Flask", 5);
     hero.CallCmdAssignHotkey("Hotkey3", HotkeyType::Item, "Rain Flask");
-    WaitUntil(
-        [&] {
-            return std::ranges::any_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
-                return hotkey.hotkeyId == "Hotkey3" && hotkey.relateId == "Rain Flask";
-            });
-        },
-        2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey3", "Rain Flask"); }, 2);
     PassTime(kPastTheSuppliesCooling);
     const int flasks = CountNonEquipItems(hero, IdOf("Rain Flask"));
     PutFinger(MiddleOf("TouchHotkeyBar/Hotkey3"));
@@ -191,13 +185,7 @@ TEST(QuickTaps, AClickBetweenTwoFramesWorksEachControl) {
     }
 
     Drag("HotkeyBar/Hotkey1", "HotkeyBar/Hotkey2");
-    WaitUntil(
-        [&] {
-            return std::ranges::any_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
-                return hotkey.hotkeyId == "Hotkey2" && hotkey.relateId == "Kelp Broth";
-            });
-        },
-        2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 2);
 }
 
 // A hurt player drinks a broth and a flask and opens a chum bucket on three following frames by the slots' keys: each

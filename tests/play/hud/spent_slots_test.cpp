@@ -15,7 +15,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -137,13 +136,8 @@ TEST(SpentSlots, ASlotWithNoneLeftCarriedOntoAnotherMovesThere) {
     WaitUntil([] { return LookOf("HotkeyBar/Hotkey1").count == "0"; }, 3);
 
     Drag("HotkeyBar/Hotkey1", "HotkeyBar/Hotkey2");
-    const auto holds = [&](const std::string& slot, const std::string& relateId) {
-        return std::ranges::any_of(hero.Hotkeys(), [&](const CharacterHotkey& hotkey) {
-            return hotkey.hotkeyId == slot && hotkey.relateId == relateId;
-        });
-    };
-    EXPECT_TRUE(HoldsWithin([&] { return holds("Hotkey2", "Sun Elixir"); }, 2)) << "the slot did not move";
-    EXPECT_FALSE(holds("Hotkey1", "Sun Elixir"));
+    EXPECT_TRUE(HoldsWithin([&] { return SlotHolds(hero, "Hotkey2", "Sun Elixir"); }, 2)) << "the slot did not move";
+    EXPECT_FALSE(SlotHolds(hero, "Hotkey1", "Sun Elixir"));
     EXPECT_EQ(LookOf("HotkeyBar/Hotkey2").count, "0");
 
     Give(hero, "Sun Elixir", 1);

@@ -826,6 +826,17 @@ TEST(TouchGameplay, AnOfferAfterAHandInHangsFromItsTitleAndItsChoicesStayInReach
     EXPECT_GE(IndexOf(hero.Quests(), IdOf("Supper Hops")), 0) << "the tap on Accept met something else";
 }
 
+/// Hands the first quest in to Nuvela by taps and takes Supper Hops, the quest that she offers after it, leaving the
+/// talk open.
+void HandInTheFirstQuestAndTakeSupperHops() {
+    StartTalk("Harbourmistress Nuvela");
+    Tap("Complete");
+    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
+    PassTime(0.3f);
+    Tap("Accept");
+    WaitUntil([] { return IndexOf(Me().Quests(), IdOf("Supper Hops")) >= 0; }, 3);
+}
+
 // The window that chooses a hand-in's reward is not the only thing within reach: a player back from the hunt it paid
 // for may drink before choosing. It leaves the hotbar in reach, and a quick tap on the first slot at 5 frames a second
 // drinks its potion with the window still open, on a phone's shape and a desktop window's. Before, it covered the first
@@ -836,12 +847,7 @@ TEST(TouchGameplay, APotionOnTheFirstSlotIsDrunkByATapWhileTheRewardIsChosen) {
     hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     PassTime(0.5f);
-    StartTalk("Harbourmistress Nuvela");
-    Tap("Complete");
-    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
-    PassTime(0.3f);
-    Tap("Accept");
-    WaitUntil([&] { return IndexOf(hero.Quests(), IdOf("Supper Hops")) >= 0; }, 3);
+    HandInTheFirstQuestAndTakeSupperHops();
     const int index = IndexOf(hero.Quests(), IdOf("Supper Hops"));
     CharacterQuest hunted = hero.Quests()[index];
     hunted.AddKillMonster(IdOf("Cockle Hopper"), 5);
@@ -875,13 +881,8 @@ TEST(TouchGameplay, APotionOnTheFirstSlotIsDrunkByATapWhileTheRewardIsChosen) {
 // way to the choice, nor the choice as it fills in, as another reward is chosen or as it closes, at 5 and 15 frames a
 // second on a desktop window's, an old tablet's and a phone's shape.
 TEST(TouchGameplay, NoFrameOfTheRewardChoiceCoversAHotbarSlot) {
-    BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
-    StartTalk("Harbourmistress Nuvela");
-    Tap("Complete");
-    WaitUntil([] { return FindText("Accept") != nullptr; }, 3);
-    PassTime(0.3f);
-    Tap("Accept");
-    WaitUntil([&] { return IndexOf(hero.Quests(), IdOf("Supper Hops")) >= 0; }, 3);
+    EnterTown("Ninja", Options{.usesTouch = true});
+    HandInTheFirstQuestAndTakeSupperHops();
     CloseWithTaps({"Talk/NpcDialog"});
     BasePlayerCharacterEntity& traveller = TravelTo("Wrackweed Shoals");
     PassTime(1);

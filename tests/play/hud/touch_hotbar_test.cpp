@@ -5,6 +5,7 @@
 #include "gamedata/skills/base_skill.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 
@@ -21,12 +22,6 @@ using namespace Testing;
 
 constexpr float kSlowestFramesPerSecond = 5.0f;
 constexpr float kFastestFramesPerSecond = 15.0f;
-
-bool Holds(const BasePlayerCharacterEntity& hero, std::string_view slot, std::string_view relateId) {
-    return std::ranges::any_of(hero.Hotkeys(), [&](const CharacterHotkey& hotkey) {
-        return hotkey.hotkeyId == slot && hotkey.relateId == relateId;
-    });
-}
 
 /// A finger picks the widget up, carries it onto a slot of the touch hotbar, which it must be able to reach while it
 /// carries, and lets go there.
@@ -56,7 +51,7 @@ TEST(TouchHotbar, APotionCarriedFromTheBagOntoTheBarIsDrunkByATap) {
         QuickTap("Gameplay/MenuButton");
         QuickTap("TouchMenu/OpenBag");
         CarryOntoSlot(BagCellOf(round.potion), "Hotkey1");
-        WaitUntil([&] { return Holds(hero, "Hotkey1", round.potion); }, 2);
+        WaitUntil([&] { return SlotHolds(hero, "Hotkey1", round.potion); }, 2);
         QuickTap("Bag/Close");
         PassTime(0.5f);
         const int potions = Held(hero, round.potion);
@@ -69,13 +64,13 @@ TEST(TouchHotbar, APotionCarriedFromTheBagOntoTheBarIsDrunkByATap) {
 TEST(TouchHotbar, ASkillCarriedFromTheSkillWindowTakesTheSlotOfAPotion) {
     BasePlayerCharacterEntity& hero = EnterTown("Ninja", Options{.usesTouch = true});
     hero.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Kelp Broth");
-    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     SlowFrames slow(kSlowestFramesPerSecond);
     QuickTap("Gameplay/MenuButton");
     QuickTap("TouchMenu/OpenSkills");
     // The skill window opens above the bar, clear of all its slots.
     CarryOntoSlot(WidgetNamed("Urchin Prick"), "Hotkey2");
-    WaitUntil([&] { return Holds(hero, "Hotkey2", "Urchin Prick"); }, 2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey2", "Urchin Prick"); }, 2);
 }
 
 // An aimed skill used by taps in the skill window is cast, and the bar stays as it was: no copy of a slot that aims
@@ -116,7 +111,7 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     LanguageManager::ChangeLanguage("ENG");
     PassTime(0.2f);
     QuickTap("Kelp Broth");
-    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
 
     QuickTap("TouchHotkeyBar/Hotkey3");
@@ -125,7 +120,7 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     QuickTap("TouchHotkeyBar/Hotkey2");
     EXPECT_TRUE(ShowsText("The window now fills this slot: choose what goes on it, or close the window."));
     QuickTap("Empty the slot");
-    WaitUntil([&] { return !Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    WaitUntil([&] { return !SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     EXPECT_EQ(Held(hero, "Kelp Broth"), broth);
     EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
 }
@@ -141,7 +136,7 @@ TEST(TouchHotbar, TheBagStaysWithinReachOfTapsOnceTheAssignWindowHasOpened) {
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
     EXPECT_TRUE(ReachablePoint(WidgetNamed("Bag/Close")));
     QuickTap("Kelp Broth");
-    WaitUntil([&] { return Holds(hero, "Hotkey2", "Kelp Broth"); }, 2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey2", "Kelp Broth"); }, 2);
     QuickTap("Bag/Close");
     PassTime(0.5f);
     EXPECT_FALSE(FindWidget("Items/Bag"));
@@ -201,7 +196,7 @@ TEST(TouchHotbar, AFingerHeldOnAFullSlotOpensTheAssignWindowWhoseButtonClearsIt)
     for (int slot = 1; slot <= 10; ++slot) {
         hero.CallCmdAssignHotkey(fmt::format("Hotkey{}", slot), HotkeyType::Item, "Kelp Broth");
     }
-    WaitUntil([&] { return Holds(hero, "Hotkey10", "Kelp Broth"); }, 2);
+    WaitUntil([&] { return SlotHolds(hero, "Hotkey10", "Kelp Broth"); }, 2);
     PassTime(0.5f);
     struct Round {
         float framesPerSecond;
@@ -226,7 +221,7 @@ TEST(TouchHotbar, AFingerHeldOnAFullSlotOpensTheAssignWindowWhoseButtonClearsIt)
         ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
         EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);
         QuickTap("Empty the slot");
-        WaitUntil([&] { return !Holds(hero, round.slot, "Kelp Broth"); }, 2);
+        WaitUntil([&] { return !SlotHolds(hero, round.slot, "Kelp Broth"); }, 2);
         EXPECT_FALSE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
         EXPECT_EQ(Held(hero, "Kelp Broth"), broth - 1);
     }
@@ -277,11 +272,11 @@ TEST(TouchHotbar, TheAssignWindowsRowsStandWhereTheyStoodOnceASecondSkillIsLearn
                 EXPECT_EQ(ScreenRectOf(rows[index]), before[index]) << rows[index] << " moved";
             }
             QuickTap(before[1].Center());
-            WaitUntil([&] { return Holds(hero, "Hotkey3", "Kelp Broth"); }, 2);
+            WaitUntil([&] { return SlotHolds(hero, "Hotkey3", "Kelp Broth"); }, 2);
             QuickTap("TouchHotkeyBar/Hotkey4");
             ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
             QuickTap(before[0].Center());
-            WaitUntil([&] { return Holds(hero, "Hotkey4", "Keelsplitter"); }, 2);
+            WaitUntil([&] { return SlotHolds(hero, "Hotkey4", "Keelsplitter"); }, 2);
         }
     }
 }

@@ -256,6 +256,7 @@ protected:
     void SetUp() override {
         EnterTown("Sura", Options{.usesTouch = true});
         LanguageManager::ChangeLanguage(GetParam().language);
+        ASSERT_EQ(LanguageManager::CurrentLanguageKey(), GetParam().language) << "no such language";
         KeepGameMessages();
         PassTime(0.5f);
     }
@@ -337,7 +338,7 @@ TEST_P(PickingUpAsRead, APickUpLeftByAWalkSaysHowFarTheDropLies) {
     EXPECT_FALSE(hero.IsPickingUp());
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, PickingUpAsRead, testing::Values(Reader{"EN", 5}, Reader{"TR", 15}),
+INSTANTIATE_TEST_SUITE_P(Readers, PickingUpAsRead, testing::Values(Reader{"ENG", 5}, Reader{"TR", 15}),
                          [](const auto& info) {
                              return fmt::format("{}At{}", info.param.language,
                                                 static_cast<int>(info.param.framesPerSecond));

@@ -7,13 +7,16 @@
 #include "engine/base/files.hpp"
 #include "engine/base/text/json.hpp"
 #include "engine/platform/application.hpp"
+#include "entities/player/base_player_character_entity.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/character/small_records.hpp"
 #include "records/character_data_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/peer.hpp"
 
+#include <algorithm>
 #include <deque>
 
 namespace Fenwyr::Testing {
@@ -121,6 +124,12 @@ int Give(BaseCharacterEntity& character, std::string_view item, int amount, int 
 
 int Held(const BaseCharacterEntity& character, std::string_view item) {
     return CountNonEquipItems(character, IdOf(item));
+}
+
+bool SlotHolds(const BasePlayerCharacterEntity& player, std::string_view slot, std::string_view relateId) {
+    return std::ranges::any_of(player.Hotkeys(), [&](const CharacterHotkey& hotkey) {
+        return hotkey.hotkeyId == slot && hotkey.relateId == relateId;
+    });
 }
 
 void RaiseTo(BasePlayerCharacterEntity& player, int level) {

@@ -61,6 +61,8 @@ int IdOf(std::string_view name);
 int Give(BaseCharacterEntity& character, std::string_view item, int amount = 1, int level = 1);
 /// How many of an item are in the bag.
 int Held(const BaseCharacterEntity& character, std::string_view item);
+/// Whether the player's hotbar slot, such as "Hotkey1", holds what the id names, such as an item's or a skill's name.
+bool SlotHolds(const BasePlayerCharacterEntity& player, std::string_view slot, std::string_view relateId);
 /// Server: rewards the experience of each level, as a quest does, until the player is this far, with the points that
 /// each level brings.
 void RaiseTo(BasePlayerCharacterEntity& player, int level);

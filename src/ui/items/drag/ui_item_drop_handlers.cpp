@@ -28,11 +28,6 @@ namespace {
 
 using Location = UICharacterItemDragHandler::SourceLocation;
 
-bool IsEquipSlotType(InventoryType type) {
-    return type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
-           type == InventoryType::EquipWeaponLeft;
-}
-
 /// The start dialog of the NPC that the player talks to, if there is one.
 BaseNpcDialog* TargetNpcDialog() {
     BaseUISceneGameplay* gameplay = BaseUISceneGameplay::Singleton();
@@ -174,7 +169,7 @@ void UICharacterItemDropHandler::OnDropNonEquipItem(UICharacterItemDragHandler& 
     UICharacterItem& dragged = *drag.UIItem();
     UICharacterItem& target = *uiCharacterItem;
     const InventoryType type = target.GetInventoryType();
-    if (IsEquipSlotType(type)) {
+    if (IsWornList(type)) {
         if (!doNotEquipItem) {
             EquipItemInSlot(dragged, target);
         }
@@ -247,7 +242,7 @@ void UICharacterItemDropHandler::OnDropStorageItem(UICharacterItemDragHandler& d
     UICharacterItem& dragged = *drag.UIItem();
     UICharacterItem& target = *uiCharacterItem;
     const InventoryType type = target.GetInventoryType();
-    if (type == InventoryType::NonEquipItems || IsEquipSlotType(type)) {
+    if (type == InventoryType::NonEquipItems || IsWornList(type)) {
         if (!doNotMoveFromStorage) {
             dragged.MoveFromStorage(type, target.EquipSlotIndex(),
                                     doNotSwapOrMergeWithInventoryItem ? -1 : target.IndexOfData);
@@ -277,7 +272,7 @@ void EquipItemInSlot(UICharacterItem& dragged, UICharacterItem& slot) {
     const InventoryType type = slot.GetInventoryType();
     const bool fits = type == InventoryType::EquipItems
                           ? armor && GetEquipPosition(armor) == slot.EquipPosition()
-                          : IsEquipSlotType(type) && (record.GetWeaponItem() || record.GetShieldItem());
+                          : IsWornList(type) && (record.GetWeaponItem() || record.GetShieldItem());
     if (!fits) {
         ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_CANNOT_EQUIP);
         return;

@@ -84,11 +84,6 @@ constexpr std::array<DialogRule, 7> kDialogRules{{
      &UICharacterItem::onExitDealingState},
 }};
 
-bool IsEquipped(InventoryType type) {
-    return type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
-           type == InventoryType::EquipWeaponLeft;
-}
-
 } // namespace
 
 std::int64_t UICharacterItem::ExpireDurationSeconds(const BaseItem& item) {
@@ -342,7 +337,7 @@ void UICharacterItem::ResizeIcon() const {
         return;
     }
     own->SetHeight(height == 1 ? kCell : tall(kViewInset));
-    if (!IsEquipped(GetInventoryType())) {
+    if (!IsWornList(GetInventoryType())) {
         const float y = height == 1 ? 0.0f : -kViewInset * 0.5f * static_cast<float>(height);
         own->SetAnchoredPosition({own->AnchoredPosition().x, y});
     }

@@ -46,11 +46,6 @@ IItemUIVisibilityManager* ItemDialogs() {
     return ItemAnswerWait::TellsToWait() ? nullptr : GameInstance::ItemUIVisibilityManager;
 }
 
-bool IsWorn(InventoryType type) {
-    return type == InventoryType::EquipItems || type == InventoryType::EquipWeaponRight ||
-           type == InventoryType::EquipWeaponLeft;
-}
-
 } // namespace
 
 bool UICharacterItem::IsOwnBagItem() const {
@@ -205,7 +200,7 @@ void UICharacterItem::OnClickUnEquip() {
         return;
     }
     ClearSelection(this);
-    if (!IsWorn(type) || !GameInstance::ClientInventoryHandlers || !BeginRequest(this)) {
+    if (!IsWornList(type) || !GameInstance::ClientInventoryHandlers || !BeginRequest(this)) {
         return;
     }
     auto weaponAnswered = [view = Engine::Ref<UICharacterItem>(this),
@@ -346,7 +341,7 @@ void UICharacterItem::OnClickSell() {
     const BaseItem* item = GetItem();
     if (!IsOwnBagItem()) {
         // The shop also takes a worn piece dropped on it, which is sold only from the bag.
-        if (IsOwningCharacter() && item && IsWorn(GetInventoryType())) {
+        if (IsOwningCharacter() && item && IsWornList(GetInventoryType())) {
             ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG);
         }
         return;
