@@ -1,0 +1,111 @@
+#include "control/camera/follow_camera_controls.hpp"
+#include "control/point_click/player_character_controller.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/widgets/keep_apart_on_screen.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+// Taps and clicks on a foe some way off that hops about: on its body or on the name plate over it, as the last frame
+// drew them.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// Open ground on the shoals, away from their folk and their foes.
+const Vector3 kOpenShoals{0, 0, -40};
+
+PlayerCharacterController& PointClick() {
+    return dynamic_cast<PlayerCharacterController&>(Controller());
+}
+
+/// Where the last frame drew the name plate over a character: its title, above its bar.
+std::optional<Vector2> PlateOnScreen(const BaseCharacterEntity& character) {
+    const Engine::Node* anchor = character.characterUiTransform.Get();
+    if (!anchor) {
+        return std::nullopt;
+    }
+    for (const Engine::KeepApartOnScreen* plate : anchor->FindAllInChildren<Engine::KeepApartOnScreen>()) {
+        if (const std::optional<Rect> box = plate->ScreenBox(); box && plate->GetNode().IsActive()) {
+            return Vector2(box->Center().x, box->Min().y + box->Size().y * 0.8f);
+        }
+    }
+    return std::nullopt;
+}
+
+struct Hand {
+    const char* name;
+    bool usesTouch;
+    void (*press)(Spot);
+};
+
+struct Aim {
+    const char* name;
+    std::optional<Vector2> (*at)(const BaseCharacterEntity& foe);
+};
+
+class TapsOnFarFoes : public testing::TestWithParam<Hand> {};
+
+// A Cockle Hopper 13 m off, beyond the reach of a blade and within the plate's sight, hops across the view. A quick
+// tap or a click that comes, presses and lets go between two frames, on its body or on its name plate where the last
+// frame drew them, at 5 and at 15 frames a second, chooses it, and the character goes to it and strikes it.
+TEST_P(TapsOnFarFoes, ATapOnAHoppingFoesBodyOrPlateChoosesAndStrikesIt) {
+    const Hand& hand = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
+    TravelTo("Wrackweed Shoals", kOpenShoals);
+    PassTime(5);
+    const Aim aims[] = {{"its body", [](const BaseCharacterEntity& foe) { return std::optional(OnScreen(foe)); }},
+                        {"its plate", PlateOnScreen}};
+    for (const Aim& aim : aims) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("{} on {} at {} frames a second", hand.name, aim.name, framesPerSecond));
+            PointClick().ClearTarget();
+            Me().StopMove();
+            Me().SetCurrentHp(Me().MaxHp());
+            Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+            CameraRig().yRotation = 180.0f;
+            PassTime(1);
+            const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+            const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
+            const Vector3 side = Math::Cross(Math::kUp, ahead);
+            auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper",
+                                                             kOpenShoals + ahead * 13.0f - side * 3.0f);
+            PassTime(0.5f);
+            SlowFrames slow(framesPerSecond);
+            hopper.PointClickMovement(hopper.Position() + side * 8.0f);
+            PassTime(0.6f);
+            const std::optional<Vector2> point = aim.at(hopper);
+            ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
+            const Ray ray = Controller().GameplayCamera()->ScreenPointToRay(*point);
+            ASSERT_EQ(aim.at == PlateOnScreen, !DrawnBox(hopper).Raycast(ray)) << "the plate is drawn over the body";
+            hand.press(*point);
+            if (HoldsWithin([&] { return Me().GetTargetEntity() == &hopper; }, 1)) {
+                hopper.StopMove();
+                EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 10))
+                    << "the chosen Hopper was not struck";
+            } else {
+                ADD_FAILURE() << "the tap chose nothing";
+                SavePicture(fmt::format("tap_on_a_far_foe_{}_{}", aim.name, framesPerSecond));
+            }
+            hopper.SetCurrentHp(0);
+            PassTime(1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, TapsOnFarFoes,
+                         testing::Values(Hand{"a quick tap", true, QuickTap},
+                                         Hand{"a click on arrival", false, ClickOnArrival}),
+                         [](const auto& info) { return info.param.usesTouch ? "Touch" : "Mouse"; });
+
+} // namespace
+} // namespace Fenwyr
