@@ -1,5 +1,6 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
@@ -98,6 +99,66 @@ TEST_P(TapsOnFarFoes, ATapOnAHoppingFoesBodyOrPlateChoosesAndStrikesIt) {
             }
             hopper.SetCurrentHp(0);
             PassTime(1);
+        }
+    }
+}
+
+// From inside the safe area round the shoals' camp, 16 m round its middle: a tap or click on the body or the plate of a
+// Hopper beyond its edge, 13 m off, takes the character out to strike it; one on a Hopper inside the camp says why
+// nothing is done, in the player's language, at 5 and at 15 frames a second.
+TEST_P(TapsOnFarFoes, ATapFromTheCampsSafeAreaStrikesAFoeBeyondItOrSaysWhyNot) {
+    const Hand& hand = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, 13});
+    PassTime(5);
+    const Aim aims[] = {{"its body", [](const BaseCharacterEntity& foe) { return std::optional(OnScreen(foe)); }},
+                        {"its plate", PlateOnScreen}};
+    const auto standInTheCamp = [&] {
+        PointClick().ClearTarget();
+        hero.StopMove();
+        hero.Teleport({0, 0, 13}, Math::LookRotation(Vector3(0, 0, 1)), false);
+        CameraRig().yRotation = 0.0f;
+        PassTime(1);
+        ASSERT_TRUE(hero.IsInSafeArea());
+    };
+    for (const Aim& aim : aims) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(
+                fmt::format("{} on {} beyond the edge at {} frames a second", hand.name, aim.name, framesPerSecond));
+            standInTheCamp();
+            auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", {1.5f, 0, 26});
+            PassTime(0.5f);
+            ASSERT_FALSE(hopper.IsInSafeArea());
+            SlowFrames slow(framesPerSecond);
+            const std::optional<Vector2> point = aim.at(hopper);
+            ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
+            hand.press(*point);
+            EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 10))
+                << "still in the safe area: " << hero.IsInSafeArea() << ", "
+                << Math::Distance(hero.Position(), hopper.Position()) << " m from the Hopper";
+            hopper.SetCurrentHp(0);
+            PassTime(1);
+        }
+    }
+    for (const auto& [language, words] :
+         {std::pair{"ENG", "Cockle Hopper is in a safe area, where nothing can be attacked."},
+          std::pair{"TR", "güvenli bölgede; orada hiçbir şeye saldırılamaz."}}) {
+        LanguageManager::ChangeLanguage(language);
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(
+                fmt::format("{} inside the camp in {} at {} frames a second", hand.name, language, framesPerSecond));
+            standInTheCamp();
+            auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", {1.5f, 0, 15});
+            hopper.Teleport({1.5f, 0, 15}, Math::kIdentity, false);
+            PassTime(0.5f);
+            hopper.StopMove();
+            ASSERT_TRUE(hopper.IsInSafeArea());
+            SlowFrames slow(framesPerSecond);
+            hand.press(OnScreen(hopper));
+            EXPECT_TRUE(HoldsWithin([&] { return ShowsText(words); }, 2));
+            EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
+            hopper.SetCurrentHp(0);
+            PassTime(2);
         }
     }
 }
