@@ -3,16 +3,21 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/keep_apart_on_screen.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/slow_guest.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/player.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 // Taps and clicks on a foe some way off that hops about: on its body or on the name plate over it, as the last frame
 // drew them.
@@ -43,6 +48,11 @@ std::optional<Vector2> PlateOnScreen(const BaseCharacterEntity& character) {
     return std::nullopt;
 }
 
+/// Where the last frame drew a foe's body.
+std::optional<Vector2> BodyOnScreen(const BaseCharacterEntity& foe) {
+    return OnScreen(foe);
+}
+
 struct Hand {
     const char* name;
     bool usesTouch;
@@ -64,8 +74,7 @@ TEST_P(TapsOnFarFoes, ATapOnAHoppingFoesBodyOrPlateChoosesAndStrikesIt) {
     EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
     TravelTo("Wrackweed Shoals", kOpenShoals);
     PassTime(5);
-    const Aim aims[] = {{"its body", [](const BaseCharacterEntity& foe) { return std::optional(OnScreen(foe)); }},
-                        {"its plate", PlateOnScreen}};
+    const Aim aims[] = {{"its body", BodyOnScreen}, {"its plate", PlateOnScreen}};
     for (const Aim& aim : aims) {
         for (const float framesPerSecond : {5.0f, 15.0f}) {
             SCOPED_TRACE(fmt::format("{} on {} at {} frames a second", hand.name, aim.name, framesPerSecond));
@@ -111,8 +120,7 @@ TEST_P(TapsOnFarFoes, ATapFromTheCampsSafeAreaStrikesAFoeBeyondItOrSaysWhyNot) {
     EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, 13});
     PassTime(5);
-    const Aim aims[] = {{"its body", [](const BaseCharacterEntity& foe) { return std::optional(OnScreen(foe)); }},
-                        {"its plate", PlateOnScreen}};
+    const Aim aims[] = {{"its body", BodyOnScreen}, {"its plate", PlateOnScreen}};
     const auto standInTheCamp = [&] {
         PointClick().ClearTarget();
         hero.StopMove();
@@ -167,6 +175,66 @@ INSTANTIATE_TEST_SUITE_P(Hands, TapsOnFarFoes,
                          testing::Values(Hand{"a quick tap", true, QuickTap},
                                          Hand{"a click on arrival", false, ClickOnArrival}),
                          [](const auto& info) { return info.param.usesTouch ? "Touch" : "Mouse"; });
+
+// The same by a guest's mouse over a line of 150 ms each way, whose Hopper is drawn where the host's news of it last
+// put it: a click on arrival on its body or its plate, at 5 and at 15 frames a second, chooses it, and the host's
+// Hopper is struck.
+TEST(TapsOnFarFoes, AGuestsClickOnAHoppingFoesBodyOrPlateChoosesAndStrikesIt) {
+    SlowGuest slow;
+    auto& [guest, line, inTown] = slow;
+    line.relay.quality.delayMilliseconds = 150;
+    TravelTo("Wrackweed Shoals", kOpenShoals + Vector3(25, 0, 0));
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetLevel(20);
+    for (const char* aim : {"body", "plate"}) {
+        for (const char* framesPerSecond : {"5", "15"}) {
+            SCOPED_TRACE(fmt::format("on its {} at {} frames a second", aim, framesPerSecond));
+            visitor.StopMove();
+            visitor.SetCurrentHp(visitor.MaxHp());
+            visitor.Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+            guest.Do([] {
+                PointClick().ClearTarget();
+                CameraRig().yRotation = 180.0f;
+            });
+            PassTime(1);
+            // Ahead of the guest's view and a little aside, going across it.
+            auto& hopper =
+                Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", kOpenShoals + Vector3(3, 0, -13));
+            PassTime(1);
+            hopper.PointClickMovement(hopper.Position() + Vector3(-8, 0, 0));
+            guest.Do(
+                [](const std::string& how) {
+                    std::istringstream words(how);
+                    std::string aim;
+                    float rate = 0;
+                    words >> aim >> rate;
+                    const SlowFrames slow(rate);
+                    PassTime(0.6f);
+                    BaseMonsterCharacterEntity* hopper = nullptr;
+                    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+                        if (monster->Title() == "Cockle Hopper" && !monster->IsDead() &&
+                            Math::Distance(monster->Position(), Me().Position()) < 20) {
+                            hopper = monster;
+                        }
+                    }
+                    ASSERT_TRUE(hopper) << "the guest sees no Hopper";
+                    const std::optional<Vector2> point =
+                        aim == "plate" ? PlateOnScreen(*hopper) : BodyOnScreen(*hopper);
+                    ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
+                    ClickOnArrival(*point);
+                    EXPECT_TRUE(HoldsWithin([&] { return Me().GetTargetEntity() == hopper; }, 1))
+                        << "the click chose nothing";
+                },
+                fmt::format("{} {}", aim, framesPerSecond));
+            hopper.StopMove();
+            EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 10))
+                << "the host's Hopper was not struck";
+            hopper.NetworkDestroy();
+            PassTime(1);
+        }
+    }
+}
 
 } // namespace
 } // namespace Fenwyr
