@@ -165,8 +165,21 @@ float ShareFromMiddle(const Rect& box, const Vector2& point) {
     return std::max(offset.x / half.x, offset.y / half.y);
 }
 
-/// The boxes round what is drawn over an entity to say what it is: an NPC's name plate and quest mark, the name over a
-/// drop. A player takes them for part of the thing, though they hang in the air over it.
+/// Where the name plates and marks over an entity hang: an NPC's plate and quest mark, the plate over a foe or another
+/// player.
+std::array<const Engine::Node*, 2> MarkHolders(const BaseGameEntity& entity) {
+    if (const auto* npc = dynamic_cast<const NpcEntity*>(&entity)) {
+        return {npc->characterUiTransform.Get(), npc->questIndicatorContainer.Get()};
+    }
+    if (const auto* character = dynamic_cast<const BaseCharacterEntity*>(&entity)) {
+        return {character->characterUiTransform.Get(), nullptr};
+    }
+    return {};
+}
+
+/// The boxes round what is drawn over an entity to say what it is: a character's or an NPC's name plate, an NPC's
+/// quest mark, the name over a drop. A player takes them for part of the thing, though they hang in the air over it,
+/// and a foe's body moves on under its plate as it hops or runs.
 std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camera* camera) {
     std::vector<Bounds> marks;
     if (camera) {
@@ -174,11 +187,7 @@ std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camer
             marks.push_back(Enclosing(label->WorldCorners(camera->GetNode())));
         }
     }
-    const auto* npc = dynamic_cast<const NpcEntity*>(&entity);
-    if (!npc) {
-        return marks;
-    }
-    for (const Engine::Node* holder : {npc->characterUiTransform.Get(), npc->questIndicatorContainer.Get()}) {
+    for (const Engine::Node* holder : MarkHolders(entity)) {
         if (!holder) {
             continue;
         }

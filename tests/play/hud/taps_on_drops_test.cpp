@@ -27,6 +27,24 @@ Engine::Rect LabelOnScreen(const ItemDropEntity& drop) {
     return label->ScreenBox().value_or(Engine::Rect{});
 }
 
+/// The player on open shoals, with the camera's heading along the ground and its right. With `inMetres` they are a
+/// metre long; else as long as the camera's downward look leaves them.
+struct OnTheShoals {
+    BasePlayerCharacterEntity& hero;
+    Vector3 ahead;
+    Vector3 right;
+};
+
+OnTheShoals ToTheShoals(bool usesTouch, bool inMetres) {
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    // The map's name, shown over the middle of the screen on arrival, has gone.
+    PassTime(5);
+    const Vector3 look = Math::Flattened(Controller().GameplayCamera()->GetNode().Forward());
+    const Vector3 ahead = inMetres ? Math::Normalized(look) : look;
+    return {hero, ahead, Math::Cross(Math::kUp, ahead)};
+}
+
 /// What a tap aims at on the broth, and where the broth lies from the driftwood for it: metres farther from the camera
 /// and to the right.
 struct Aim {
@@ -55,13 +73,8 @@ class TapsOnDrops : public testing::TestWithParam<Try> {};
 // its bag, at 5 and at 15 frames a second, walks the character there and takes the broth, and leaves the driftwood.
 TEST_P(TapsOnDrops, ATapOnADropsNameOrBagTakesThatDropAndNotTheOneBeforeIt) {
     const Try& attempt = GetParam();
-    EnterTown("Warrior", Options{.usesTouch = attempt.usesTouch});
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
-    // The map's name, shown over the middle of the screen on arrival, has gone.
-    PassTime(5);
+    const auto [hero, ahead, right] = ToTheShoals(attempt.usesTouch, false);
     const Engine::Camera& camera = *Controller().GameplayCamera();
-    const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
-    const Vector3 right = Math::Cross(Math::kUp, ahead);
     const ItemDropEntity& driftwood = DropOnTheGround("Driftwood", hero.Position() + ahead * 5.0f + right * 2.0f);
     const Aim& aim = *attempt.aim;
     const ItemDropEntity& broth =
@@ -108,13 +121,11 @@ struct BagBeforeAFoe {
 };
 
 BagBeforeAFoe LayABagBeforeAFoe(bool usesTouch) {
-    EnterTown("Warrior", Options{.usesTouch = usesTouch});
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
-    PassTime(5);
+    const OnTheShoals shoals = ToTheShoals(usesTouch, true);
+    BasePlayerCharacterEntity& hero = shoals.hero;
     const Engine::Camera& camera = *Controller().GameplayCamera();
-    const Vector3 ahead = Math::Normalized(Math::Flattened(camera.GetNode().Forward()));
     auto& hopper =
-        Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", hero.Position() + ahead * 6.0f);
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", hero.Position() + shoals.ahead * 6.0f);
     PassTime(0.5f);
     hopper.StopMove();
     const Vector3 toward = Math::Normalized(Math::Flattened(camera.ScreenPointToRay(OnScreen(hopper)).direction));
@@ -176,12 +187,8 @@ TEST_P(TapsOnDropsBeforeAFoe, ATapOnTheNameOfABagBeforeAFoeTakesTheBag) {
 // and leaves the Snipper unharmed.
 TEST_P(TapsOnDropsBeforeAFoe, ATapOnABagSeenAboveAFoeNearerTakesTheBag) {
     const Try& attempt = GetParam();
-    EnterTown("Warrior", Options{.usesTouch = attempt.usesTouch});
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
-    PassTime(5);
+    const auto [hero, ahead, right] = ToTheShoals(attempt.usesTouch, true);
     const Engine::Camera& camera = *Controller().GameplayCamera();
-    const Vector3 ahead = Math::Normalized(Math::Flattened(camera.GetNode().Forward()));
-    const Vector3 right = Math::Cross(Math::kUp, ahead);
     const ItemDropEntity& tea = DropOnTheGround("Tailwind Tea", hero.Position() + ahead * 6.0f);
     auto& snipper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", hero.Position());
     PassTime(0.5f);
@@ -229,12 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDropsBeforeAFoe,
 // A drop's name stands just above its bag, near the camera and far from it, with one line or with the looter's name
 // over it: it neither covers the bag nor floats apart from it.
 TEST(TapsOnDrops, ANameStandsJustAboveItsBagNearAndFar) {
-    EnterTown("Warrior");
-    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
-    PassTime(5);
+    const auto [hero, ahead, right] = ToTheShoals(false, false);
     const Engine::Camera& camera = *Controller().GameplayCamera();
-    const Vector3 ahead = Math::Flattened(camera.GetNode().Forward());
-    const Vector3 right = Math::Cross(Math::kUp, ahead);
     std::vector<const ItemDropEntity*> drops;
     // Those with one line to the left, those with two to the right, far enough apart that none is lifted over another.
     const std::vector<std::pair<float, bool>> places{{6, false}, {20, false}, {3, true}, {12, true}, {30, true}};
