@@ -253,6 +253,7 @@ void UIGameMessageHandler::ShowMessage(const NoticeKind& kind, const std::string
     if (isStacked) {
         StackedToast& stacked = _stack.back();
         stacked.kind = kind;
+        stacked.staysLong = staysLong;
         EndAfter(stacked, lifetime);
     }
     if (!label) {
@@ -274,11 +275,16 @@ void UIGameMessageHandler::MakeRoomInTheStack() {
         return !stacked.toast || stacked.toast->IsDoomed() || !stacked.toast->IsActiveSelf();
     });
     while (_stack.size() >= kMostToastsStacked) {
-        StackedToast& stalest = _stack.front();
-        stalest.ending.Stop();
-        stalest.toast->Deactivate();
-        Engine::Destroy(stalest.toast.Get());
-        _stack.erase(_stack.begin());
+        // A player who goes on pressing keys would otherwise push the news of how his run ended off the screen with
+        // his own refusals before he has read it.
+        auto stalest = std::ranges::find(_stack, false, &StackedToast::staysLong);
+        if (stalest == _stack.end()) {
+            stalest = _stack.begin();
+        }
+        stalest->ending.Stop();
+        stalest->toast->Deactivate();
+        Engine::Destroy(stalest->toast.Get());
+        _stack.erase(stalest);
     }
 }
 
