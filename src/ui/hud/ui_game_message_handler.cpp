@@ -27,14 +27,18 @@ constexpr float kInfoChatDuration = 10.0f;
 /// lines at most, end well above the middle, where the fight goes on; a fifth lets the stalest go.
 constexpr std::size_t kMostToastsStacked = 4;
 
-/// Why the player was carried off to another map, and how a round of the siege ended. They come just after the
-/// arrival, while the map is still loading in and its banner takes the eye, or in the thick of a fight, so they stay
-/// as long as the reward notes.
-constexpr UITextKeys kMessagesStayingLong[] = {
-    UITextKeys::UI_LABEL_MAP_TIME_IS_UP,           UITextKeys::UI_LABEL_RUN_WON,
-    UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,       UITextKeys::UI_LABEL_TAKEN_ALONG,
-    UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,     UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK,
-    UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER};
+/// Why the player was carried off to another map, how a round of the siege ended, and a quest lost with the ride it
+/// needed. They come just after the arrival, while the map is still loading in and its banner takes the eye, or in the
+/// thick of a fight, so they stay as long as the reward notes.
+constexpr UITextKeys kMessagesStayingLong[] = {UITextKeys::UI_LABEL_MAP_TIME_IS_UP,
+                                               UITextKeys::UI_LABEL_RUN_WON,
+                                               UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,
+                                               UITextKeys::UI_LABEL_TAKEN_ALONG,
+                                               UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,
+                                               UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK,
+                                               UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER,
+                                               UITextKeys::UI_LABEL_QUEST_FAILED_OFF_RIDE,
+                                               UITextKeys::UI_LABEL_QUEST_FAILED_AWAY_FROM_RIDE};
 
 /// What the view must know of a filled-in notice besides its words. A notice that is not listed stays for
 /// `visibleDuration`, and every argument of it that reads as a number is written in the player's marks.
@@ -61,6 +65,9 @@ struct NoticeTraits {
 constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON, .staysLong = true, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, .staysLong = true, .leadingNames = 1},
+    // What a death cost, told as the fallen rises.
+    {.format = UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT, .staysLong = true},
+    {.format = UIFormatKeys::UI_FORMAT_EXP_LOST_ON_RISING, .staysLong = true},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
