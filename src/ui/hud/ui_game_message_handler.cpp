@@ -27,14 +27,18 @@ constexpr float kInfoChatDuration = 10.0f;
 /// lines at most, end well above the middle, where the fight goes on; a fifth lets the stalest go.
 constexpr std::size_t kMostToastsStacked = 4;
 
-/// Why the player was carried off to another map, and how a round of the siege ended. They come just after the
-/// arrival, while the map is still loading in and its banner takes the eye, or in the thick of a fight, so they stay
-/// as long as the reward notes.
-constexpr UITextKeys kMessagesStayingLong[] = {
-    UITextKeys::UI_LABEL_MAP_TIME_IS_UP,           UITextKeys::UI_LABEL_RUN_WON,
-    UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,       UITextKeys::UI_LABEL_TAKEN_ALONG,
-    UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,     UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK,
-    UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER};
+/// Why the player was carried off to another map, how a round of the siege ended, and a quest lost with the ride it
+/// needed. They come just after the arrival, while the map is still loading in and its banner takes the eye, or in the
+/// thick of a fight, so they stay as long as the reward notes.
+constexpr UITextKeys kMessagesStayingLong[] = {UITextKeys::UI_LABEL_MAP_TIME_IS_UP,
+                                               UITextKeys::UI_LABEL_RUN_WON,
+                                               UITextKeys::UI_LABEL_FOE_FALLEN_SENT_ON,
+                                               UITextKeys::UI_LABEL_TAKEN_ALONG,
+                                               UITextKeys::UI_LABEL_SENT_BACK_BY_HOLDERS,
+                                               UITextKeys::UI_LABEL_FELL_AND_CARRIED_BACK,
+                                               UITextKeys::UI_LABEL_GUILD_WAR_ROUND_NO_WINNER,
+                                               UITextKeys::UI_LABEL_QUEST_FAILED_OFF_RIDE,
+                                               UITextKeys::UI_LABEL_QUEST_FAILED_AWAY_FROM_RIDE};
 
 /// What the view must know of a filled-in notice besides its words. A notice that is not listed stays for
 /// `visibleDuration`, and every argument of it that reads as a number is written in the player's marks.
@@ -61,6 +65,9 @@ struct NoticeTraits {
 constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_GUILD_WAR_ROUND_WON, .staysLong = true, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_GUILD_WAR_CASTLE_TAKEN, .staysLong = true, .leadingNames = 1},
+    // What a death cost, told as the fallen rises.
+    {.format = UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT, .staysLong = true},
+    {.format = UIFormatKeys::UI_FORMAT_EXP_LOST_ON_RISING, .staysLong = true},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
@@ -253,6 +260,7 @@ void UIGameMessageHandler::ShowMessage(const NoticeKind& kind, const std::string
     if (isStacked) {
         StackedToast& stacked = _stack.back();
         stacked.kind = kind;
+        stacked.staysLong = staysLong;
         EndAfter(stacked, lifetime);
     }
     if (!label) {
@@ -274,11 +282,16 @@ void UIGameMessageHandler::MakeRoomInTheStack() {
         return !stacked.toast || stacked.toast->IsDoomed() || !stacked.toast->IsActiveSelf();
     });
     while (_stack.size() >= kMostToastsStacked) {
-        StackedToast& stalest = _stack.front();
-        stalest.ending.Stop();
-        stalest.toast->Deactivate();
-        Engine::Destroy(stalest.toast.Get());
-        _stack.erase(_stack.begin());
+        // A player who goes on pressing keys would otherwise push the news of how his run ended off the screen with
+        // his own refusals before he has read it.
+        auto stalest = std::ranges::find(_stack, false, &StackedToast::staysLong);
+        if (stalest == _stack.end()) {
+            stalest = _stack.begin();
+        }
+        stalest->ending.Stop();
+        stalest->toast->Deactivate();
+        Engine::Destroy(stalest->toast.Get());
+        _stack.erase(stalest);
     }
 }
 

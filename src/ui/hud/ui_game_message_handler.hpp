@@ -78,6 +78,9 @@ private:
         NodeRef toast;
         std::optional<NoticeKind> kind;
         Engine::Timer ending;
+        /// Weighty news, such as how a run ended: it keeps its row for its whole time while refusals come and go in
+        /// the others.
+        bool staysLong = false;
     };
 
     void OnCreate() override;
@@ -89,7 +92,8 @@ private:
     void ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong);
     TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, std::optional<float> lifetime, bool show,
                           std::shared_ptr<Engine::Sprite> icon);
-    /// Drops what has gone from `_stack`, then lets the stalest toasts go until there is room for one more.
+    /// Drops what has gone from `_stack`, then lets the stalest toasts go until there is room for one more: those that
+    /// stay long only when nothing else is left to go.
     void MakeRoomInTheStack();
     void EndAfter(StackedToast& stacked, float lifetime);
 

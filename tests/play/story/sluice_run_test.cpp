@@ -11,16 +11,20 @@
 #include "gamedata/items/drops/item_drop_manager.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/character/character_skill_usage.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -59,6 +63,64 @@ TEST(SluiceRun, ItsClockReadsMinutesAndTwoDigitsAndItsEndIsTold) {
     EXPECT_TRUE(ShowsText("Time is up: the run is over"));
     EXPECT_EQ(FindWidget("Vitals/LeftTime"), nullptr);
 }
+
+/// The end of a run as the clock tells it, in a language, and what the last of the keys pressed after it says there.
+struct RunsEndWords {
+    const char* language;
+    const char* timeIsUp;
+    const char* nothingToPickUp;
+};
+
+constexpr RunsEndWords kRunsEndWords[] = {
+    {"ENG", "Time is up: the run is over, and you have been sent back.", "Nothing to pick up within 3 m."},
+    {"TR", "Süre doldu: sefer bitti ve geri gönderildin.", "3 m içinde alınacak bir şey yok."},
+};
+
+class SluiceRunsEnd : public testing::TestWithParam<std::tuple<RunsEndWords, float>> {};
+
+// A player sent back to town when the clock runs out goes on pressing the keys of the fight he was in: a skill and a
+// broth that are cooling down, Attack, Use and Pick up, more refusals than the notices have rows. Each says why, and
+// the run's end stays where it was read, most of its time.
+TEST_P(SluiceRunsEnd, StaysToBeReadWhileTheKeysOfTheFightAreRefusedInTown) {
+    const auto& [words, framesPerSecond] = GetParam();
+    BasePlayerCharacterEntity& fighter = EnterTheSluice(words.language);
+    fighter.Skills().Add(CharacterSkill::Create(IdOf("Keelsplitter"), 1));
+    fighter.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Keelsplitter");
+    Give(fighter, "Kelp Broth", 3);
+    fighter.CallCmdAssignHotkey("Hotkey2", HotkeyType::Item, "Kelp Broth");
+    PassTime(6 * 60);
+    BasePlayerCharacterEntity& hero = ArriveIn("Drykeel");
+    // Both were used as the clock ran out.
+    hero.SkillUsages().Add(
+        {.type = SkillUsageType::Skill, .dataId = IdOf("Keelsplitter"), .coolDownRemainsDuration = 30});
+    hero.SkillUsages().Add(
+        {.type = SkillUsageType::UsableItem, .dataId = IdOf("Kelp Broth"), .coolDownRemainsDuration = 30});
+    WaitUntil([&] { return ShowsText(words.timeIsUp); }, 5);
+
+    const SlowFrames slow(framesPerSecond);
+    using Engine::KeyCode;
+    const KeyCode keys[] = {KeyCode::Digit1, KeyCode::Digit2, KeyCode::F, KeyCode::E, KeyCode::Z};
+    float pressedFor = 0;
+    int frame = 0;
+    while (pressedFor < 7) {
+        QuickPress(keys[frame % std::size(keys)]);
+        pressedFor += FrameSeconds();
+        ++frame;
+        ASSERT_TRUE(ShowsText(words.timeIsUp))
+            << frame << " frames after it came: " << fmt::format("{}", fmt::join(ToastsShown(), " | "));
+    }
+    // And the last key's answer is read beside it.
+    EXPECT_TRUE(HoldsWithin([&] { return ShowsText(words.nothingToPickUp); }, 1));
+    EXPECT_TRUE(ShowsText(words.timeIsUp));
+    SavePicture(std::string("sluice_time_is_up_through_refusals_") + words.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SluiceRunsEnd,
+                         testing::Combine(testing::ValuesIn(kRunsEndWords), testing::Values(5.0f, 15.0f)),
+                         [](const auto& info) {
+                             return fmt::format("{}_At{}FramesASecond", std::get<0>(info.param).language,
+                                                static_cast<int>(std::get<1>(info.param)));
+                         });
 
 // The fallen of the dungeon learn that they rise in town, and are offered no choice of another place; one who comes
 // back after his run's time has gone by starts another, rather than being sent out again at once.

@@ -63,20 +63,19 @@ protected:
     }
 
     int ChildrenOf(std::string_view name) const { return NodeNamed(name).ChildCount(); }
-};
 
-// A notice told again while it is shown is rewritten where it stands, with its new numbers, and stays its whole time
-// from then; others stack below it, and the stack lets the stalest go to keep four rows.
-TEST_F(Hud, ANoticeToldAgainTakesThePlaceOfTheOneShown) {
-    Show(
-        R"({"name": "Toasts", "components": {"UIGameMessageHandler": {"messagePrefab": "Toast", "messageContainer": "Box",
+    /// A notice view whose toasts stack in "Box", each refusal for 3 s.
+    void ShowToasts() {
+        Show(
+            R"({"name": "Toasts", "components": {"UIGameMessageHandler": {"messagePrefab": "Toast", "messageContainer": "Box",
                 "messageChatInfoContainer": "Notes", "visibleDuration": 3, "errorMessageColor": "#FF0000"}},
              "children": [{"name": "Box"}, {"name": "Notes"},
                           {"name": "Toast", "active": false, "children": [{"name": "Text", "components": {"Label": {}}},
                                                                           {"name": "Icon", "components": {"Image": {}}}]}]})");
-    using Key = UITextKeys;
-    using Format = UIFormatKeys;
-    const auto rows = [&] {
+    }
+
+    /// The words of the toasts shown in "Box", from the top.
+    std::vector<std::string> ToastRows() const {
         std::vector<std::string> texts;
         for (Engine::Node* toast : NodeNamed("Box").Children()) {
             if (toast->IsActive()) {
@@ -84,7 +83,16 @@ TEST_F(Hud, ANoticeToldAgainTakesThePlaceOfTheOneShown) {
             }
         }
         return texts;
-    };
+    }
+};
+
+// A notice told again while it is shown is rewritten where it stands, with its new numbers, and stays its whole time
+// from then; others stack below it, and the stack lets the stalest go to keep four rows.
+TEST_F(Hud, ANoticeToldAgainTakesThePlaceOfTheOneShown) {
+    ShowToasts();
+    using Key = UITextKeys;
+    using Format = UIFormatKeys;
+    const auto rows = [&] { return ToastRows(); };
     const std::string gold = LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_GOLD);
     const std::string items = LanguageManager::GetText(Key::UI_ERROR_NOT_ENOUGH_ITEMS);
     // Two refusals that share their words are still two keys, each shown.
@@ -132,6 +140,40 @@ TEST_F(Hud, ANoticeToldAgainTakesThePlaceOfTheOneShown) {
     ClientGenericActions::ClientReceiveGameMessage(Key::UI_ERROR_NOT_ENOUGH_GOLD);
     StepFrames(1);
     EXPECT_EQ(ChildrenOf("Box"), 1);
+}
+
+// News that weighs more than a refusal (what a death cost, a quest lost with its ride, how a run ended) keeps its row
+// for its whole time however many refusals follow, and they take turns in the other rows. Only where every row holds
+// such news does a refusal let the stalest of it go, so that it too is read.
+TEST_F(Hud, WeightyNewsKeepsItsRowWhileRefusalsComeAndGo) {
+    ShowToasts();
+    using Key = UITextKeys;
+    const auto text = [](Key key) { return LanguageManager::GetText(key); };
+    const std::string cost = "Rising where you fell cost you 15 experience.";
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT, {"15"});
+    ClientGenericActions::ClientReceiveGameMessage(Key::UI_LABEL_QUEST_FAILED_OFF_RIDE);
+    StepFrames(1);
+    for (const Key refusal : {Key::UI_ERROR_NOT_ENOUGH_GOLD, Key::UI_ERROR_NOT_ENOUGH_ITEMS,
+                              Key::UI_ERROR_NO_ATTACK_FROM_SAFE_AREA, Key::UI_ERROR_CHARACTER_IS_TOO_FAR}) {
+        ClientGenericActions::ClientReceiveGameMessage(refusal);
+        StepFrames(1);
+    }
+    EXPECT_EQ(ToastRows(), (std::vector<std::string>{cost, text(Key::UI_LABEL_QUEST_FAILED_OFF_RIDE),
+                                                     text(Key::UI_ERROR_NO_ATTACK_FROM_SAFE_AREA),
+                                                     text(Key::UI_ERROR_CHARACTER_IS_TOO_FAR)}));
+    PassTime(8);
+    EXPECT_EQ(ToastRows(), (std::vector<std::string>{cost, text(Key::UI_LABEL_QUEST_FAILED_OFF_RIDE)}));
+    PassTime(2.5f);
+    EXPECT_TRUE(ToastRows().empty());
+
+    for (const Key news : {Key::UI_LABEL_QUEST_FAILED_OFF_RIDE, Key::UI_LABEL_MAP_TIME_IS_UP, Key::UI_LABEL_RUN_WON,
+                           Key::UI_LABEL_TAKEN_ALONG, Key::UI_ERROR_NOT_ENOUGH_GOLD}) {
+        ClientGenericActions::ClientReceiveGameMessage(news);
+        StepFrames(1);
+    }
+    EXPECT_EQ(ToastRows(),
+              (std::vector<std::string>{text(Key::UI_LABEL_MAP_TIME_IS_UP), text(Key::UI_LABEL_RUN_WON),
+                                        text(Key::UI_LABEL_TAKEN_ALONG), text(Key::UI_ERROR_NOT_ENOUGH_GOLD)}));
 }
 
 // A notice's numbers are written in the fixed marks, by the host or by this side, and a Turkish player reads them in
