@@ -1,10 +1,13 @@
 #include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
 #include "core/text/ui_format_keys.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "gamedata/characters/monster_character.hpp"
+#include "records/character/small_records.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
@@ -12,13 +15,14 @@
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
+#include "world/drops/item_drop_entity.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 // Choosing the next foe and striking with Tab, F and the touch Target and Attack while the foes about move, fall and
-// change places.
+// change places, and while the list of what lies on the ground is open.
 
 namespace Fenwyr {
 namespace {
@@ -212,6 +216,137 @@ TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
 INSTANTIATE_TEST_SUITE_P(NearestFoe, NearestFoeAfterTheFall, testing::ValuesIn(kAfterTheFall),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// How the next-foe control and then the attack control are pressed, and whether the list of what lies on the ground
+/// is open with a drop chosen in it.
+struct ChooseThenStrike {
+    const char* name;
+    ByHand hand;
+    const char* language;
+    bool withTheGroundList;
+};
+
+void PrintTo(const ChooseThenStrike& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ChooseThenStrike kChooseThenStrike[] = {
+    {"KeysInEnglish", kHands[0], "ENG", false},
+    {"TapsInTurkish", kHands[1], "TR", false},
+    {"KeysWithTheGroundListOpenInTurkish", kHands[0], "TR", true},
+    {"TapsWithTheGroundListOpenInEnglish", kHands[1], "ENG", true},
+};
+
+/// Opens the list of what lies on the ground, as the pick-up control does, and chooses the drop in it.
+void ChooseADropInTheGroundList(const ByHand& hand) {
+    const auto isOpen = [] { return FindWidget("PickUp/Buttons/Take") != nullptr; };
+    if (!isOpen()) {
+        if (hand.usesTouch) {
+            QuickTap("Actions/PickUpButton");
+        } else {
+            QuickPress(KeyCode::Z);
+        }
+    }
+    WaitUntil(isOpen, 3);
+    if (hand.usesTouch) {
+        QuickTap("PickUp/ItemCell");
+    } else {
+        QuickClick("PickUp/ItemCell");
+    }
+    PassTime(0.3f);
+    ASSERT_TRUE(isOpen());
+}
+
+class NearestFoeThenStrike : public testing::TestWithParam<ChooseThenStrike> {};
+
+// Two Hoppers in sight, 5 m and 9 m off: the next-foe control chooses one of them, and the attack control then strikes
+// the one chosen, also while the list of what lies on the ground is open with a drop chosen in it.
+TEST_P(NearestFoeThenStrike, TheFoeChosenIsTheOneStruck) {
+    const ChooseThenStrike& row = GetParam();
+    BasePlayerCharacterEntity& hero = WarriorOnTheOpenShore(row.hand);
+    LanguageManager::ChangeLanguage(row.language);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        const Vector3 here = hero.Position();
+        auto& near = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(5, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>(kHopper, here + Vector3(0, 0, 9));
+        if (row.withTheGroundList) {
+            DropOnTheGround("Driftwood", here + Vector3(-0.5f, 0, 0), {hero.Id()}, 2);
+        }
+        PassTime(1);
+
+        SlowFrames slow(framesPerSecond);
+        if (row.withTheGroundList) {
+            ChooseADropInTheGroundList(row.hand);
+        }
+        ChooseNext(row.hand);
+        PassTime(0.3f);
+        auto* chosen = dynamic_cast<BaseMonsterCharacterEntity*>(Controller().SelectedGameEntity());
+        ASSERT_TRUE(chosen == &near || chosen == &far) << Named(chosen);
+        Strike(row.hand);
+        EXPECT_TRUE(HoldsWithin([&] { return chosen->CurrentHp() < chosen->MaxHp(); }, 6))
+            << Named(chosen) << " was never struck";
+        for (BaseMonsterCharacterEntity* foe : {&near, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NearestFoe, NearestFoeThenStrike, testing::ValuesIn(kChooseThenStrike),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Drops fall at the feet of a hurt player on a phone, who taps the broth on the first slot at once. The list of what
+// lies on the ground opens once that moment is over, as it opens whenever loot lies in reach out of a fight; it opens
+// clear of every hotbar slot and of Attack, Target and Pick up, so the next tap on the broth drinks it and a tap on
+// Attack strikes the foe that comes.
+TEST(NearestFoe, TheGroundListThatOpensAfterAPotionTapLeavesTheControlsOfAFightFree) {
+    BasePlayerCharacterEntity& hero = WarriorOnTheOpenShore(kHands[1]);
+    Give(hero, "Kelp Broth", 20);
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Item, "Kelp Broth");
+    const int broth = IdOf("Kelp Broth");
+    const auto isOpen = [] { return FindWidget("PickUp/Buttons/Take") != nullptr; };
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        hero.Teleport(kOpenShore, Math::kIdentity, false);
+        PassTime(0.5f);
+        hero.SetCurrentHp(hero.MaxHp() / 3);
+        const Vector3 here = hero.Position();
+        DropOnTheGround("Driftwood", here + Vector3(0.5f, 0, 0), {hero.Id()}, 2);
+        DropOnTheGround("Kelp Broth", here + Vector3(0, 0, 0.5f), {hero.Id()});
+        SlowFrames slow(5);
+        const int held = CountNonEquipItems(hero, broth);
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        WaitUntil(isOpen, 3);
+        EXPECT_EQ(CountNonEquipItems(hero, broth), held - 1);
+
+        const Engine::Rect list = ScreenRectOf("PickUp");
+        for (int slot = 1; slot <= 10; ++slot) {
+            EXPECT_FALSE(list.Overlaps(ScreenRectOf(fmt::format("TouchHotkeyBar/Hotkey{}", slot)))) << "slot " << slot;
+        }
+        for (const char* control : {"Actions/Attack", "Actions/Target", "Actions/PickUpButton"}) {
+            EXPECT_FALSE(list.Overlaps(ScreenRectOf(control))) << control;
+            EXPECT_TRUE(ReachablePoint(WidgetNamed(control)).has_value()) << control;
+        }
+        // The broth's cooldown.
+        PassTime(4);
+        QuickTap(MiddleOf("TouchHotkeyBar/Hotkey1"));
+        PassTime(1);
+        EXPECT_EQ(CountNonEquipItems(hero, broth), held - 2);
+        auto& hopper = Spawn<BaseMonsterCharacterEntity>(kHopper, hero.Position() + Vector3(2.5f, 0, 0));
+        PassTime(0.5f);
+        QuickTap("Actions/Attack");
+        EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 5));
+        hopper.NetworkDestroy();
+        for (ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+            drop->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
 /// Guest: the Hoppers that this process shows, nearest first.
 std::vector<BaseMonsterCharacterEntity*> HoppersHere() {
     std::vector<BaseMonsterCharacterEntity*> hoppers;
@@ -280,6 +415,53 @@ TEST(NearestFoe, AGuestOverASlowLineIsToldThatTheChosenFellAndHowFarTheNextIs) {
         EXPECT_TRUE(beside.IsDead());
         EXPECT_EQ(far.CurrentHp(), far.MaxHp());
         for (BaseMonsterCharacterEntity* foe : {&beside, &far}) {
+            foe->NetworkDestroy();
+        }
+        PassTime(1);
+    }
+}
+
+// A guest by the keys over a line of 150 ms each way: Tab chooses one of two Hoppers in sight and F strikes it, also
+// while the list of what lies on the ground is open with a drop chosen in it.
+TEST(NearestFoe, AGuestsTabThenFStrikesAFoeInSight) {
+    SlowGuest slow;
+    auto& [guest, line, inTown] = slow;
+    line.relay.quality.delayMilliseconds = 150;
+    TravelTo("Wrackweed Shoals", kOpenShore + Vector3(0, 0, -25));
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetLevel(17);
+    for (const char* setting : {"5", "15", "5 with the ground list", "15 with the ground list"}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", setting));
+        visitor.Teleport(kOpenShore, Math::kIdentity, false);
+        visitor.SetCurrentHp(visitor.MaxHp());
+        PassTime(1);
+        for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+            if (Math::Distance(monster->Position(), visitor.Position()) < 40) {
+                monster->NetworkDestroy();
+            }
+        }
+        auto& near = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(5, 0, 0));
+        auto& far = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(0, 0, 9));
+        if (std::string_view(setting).ends_with("list")) {
+            DropOnTheGround("Driftwood", kOpenShore + Vector3(-0.5f, 0, 0), {visitor.Id()}, 2);
+        }
+        PassTime(2);
+        guest.Do(
+            [](const std::string& setting) {
+                const SlowFrames slow(std::stof(setting));
+                if (setting.ends_with("list")) {
+                    ChooseADropInTheGroundList(kHands[0]);
+                }
+                QuickPress(KeyCode::Tab);
+                PassTime(0.5f);
+                ASSERT_NE(Controller().SelectedGameEntity(), nullptr);
+                QuickPress(KeyCode::F);
+                PassTime(3);
+            },
+            setting);
+        EXPECT_TRUE(near.CurrentHp() < near.MaxHp() || far.CurrentHp() < far.MaxHp());
+        for (BaseMonsterCharacterEntity* foe : {&near, &far}) {
             foe->NetworkDestroy();
         }
         PassTime(1);
