@@ -506,8 +506,8 @@ void PressWithTheOnlyFoeOutOfReach(const std::string& language, bool usesTouch, 
 
 /// On the shoals with no foe near, a thing to harvest 4 m east of the player and a tool in his hand or not, works a
 /// control quickly at so many frames a second, in touch play or with the keys.
-void AttackBeside(const char* harvestable, const char* tool, const std::string& language, bool usesTouch,
-                  float framesPerSecond, const std::function<void()>& press) {
+HarvestableEntity& AttackBeside(const char* harvestable, const char* tool, const std::string& language, bool usesTouch,
+                                float framesPerSecond, const std::function<void()>& press, bool inReach = false) {
     EnterTownIn(language, Options{.usesTouch = usesTouch});
     TravelTo("Wrackweed Shoals", {0, 0, -40});
     PassTime(1);
@@ -516,10 +516,14 @@ void AttackBeside(const char* harvestable, const char* tool, const std::string& 
         GameInstance::ClientInventoryHandlers->RequestEquipWeapon({held, 0, false}, {});
         WaitUntil([tool] { return Me().GetEquipWeapons().rightHand.dataId == IdOf(tool); }, 2);
     }
-    Spawn<HarvestableEntity>(fmt::format("templates/harvestables/{}", harvestable), Me().Position() + Vector3(4, 0, 0));
+    // In reach, it stands straight ahead, where a blow lands.
+    const Vector3 at = inReach ? Me().GetNode().Forward() * 1.2f : Vector3(4, 0, 0);
+    auto& source =
+        Spawn<HarvestableEntity>(fmt::format("templates/harvestables/{}", harvestable), Me().Position() + at);
     PassTime(0.5f);
     const SlowFrames slow(framesPerSecond);
     press();
+    return source;
 }
 
 void AttackBesideAnOreVein(const std::string& language, bool usesTouch, bool holdsThePick, float framesPerSecond,
@@ -1176,6 +1180,40 @@ TEST(AttackInASafeArea, AHeldAttackSaysWhyOnceForEachPress) {
         EXPECT_EQ(Controller().SelectedGameEntity(), &hopper);
     });
 }
+
+// A player whose F wears the vein ahead down is mining it, and his further presses are not told again how to harvest.
+class MiningByKey : public testing::TestWithParam<std::tuple<const char*, float>> {};
+
+TEST_P(MiningByKey, PressesWhileTheVeinWearsDownSayNothingMore) {
+    const auto [language, framesPerSecond] = GetParam();
+    KeepGameMessages();
+    const auto toldSince = [] {
+        int told = 0;
+        while (WasTold(UIFormatKeys::UI_FORMAT_NO_FOE_HARVEST_BY_KEY)) {
+            ++told;
+        }
+        return told;
+    };
+    const Engine::Ref<HarvestableEntity> vein =
+        AttackBeside("ore_vein", "Mudpick", language, false, framesPerSecond, [] { QuickPress(KeyCode::F); }, true);
+    const SlowFrames slow(framesPerSecond);
+    PassTime(1.5f);
+    EXPECT_EQ(toldSince(), 1) << "the first press";
+    ASSERT_TRUE(vein);
+    int hp = vein->CurrentHp();
+    EXPECT_LT(hp, vein->MaxHp()) << "the blow struck the vein";
+    // A vein takes four blows.
+    for (int press = 0; press < 2; ++press) {
+        QuickPress(KeyCode::F);
+        PassTime(1.5f);
+        EXPECT_EQ(toldSince(), 0) << "press " << press;
+        ASSERT_TRUE(vein) << "press " << press;
+        EXPECT_LT(vein->CurrentHp(), hp) << "press " << press;
+        hp = vein->CurrentHp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, MiningByKey, testing::Values(std::tuple("ENG", 5.0f), std::tuple("TR", 15.0f)));
 
 // A click or a tap on a foe from the caravan's seat says at once why nothing will be struck, before the caravan comes
 // up to it, which it may never do with the foe pressed to its side.

@@ -534,7 +534,13 @@ bool PlayerCharacterController::TellHowToHarvestNear(float reach) {
     if (!found) {
         return false;
     }
-    const auto& source = *static_cast<HarvestableEntity*>(found->entity);
+    auto& source = *static_cast<HarvestableEntity*>(found->entity);
+    const bool isBeingMined = _harvestTold.Get() == &source && source.CurrentHp() < _harvestToldHp;
+    _harvestTold = source;
+    _harvestToldHp = source.CurrentHp();
+    if (isBeingMined) {
+        return true;
+    }
     const Harvestable& harvestable = *source.harvestable;
     const bool byTap = GameInstance::UseMobileInput();
     const Harvestable::Effectivenesses& kinds = harvestable.CacheHarvestEffectivenesses();

@@ -12,6 +12,7 @@ class BaseCharacterEntity;
 class BaseDropEntity;
 class BaseItem;
 class BaseNpcDialog;
+class HarvestableEntity;
 class IBaseActivatableEntity;
 class IDamageableEntity;
 class NearbyEntityDetector;
@@ -255,6 +256,10 @@ private:
     int _findingEnemyIndex = -1;
     /// The foe struck last that fell, whose body may still lie in sight.
     Engine::Ref<BaseCharacterEntity> _fallenFoe;
+    /// The thing to harvest that a press was last told of, and its health then: while the player's blows wear it down
+    /// he is mining it, and is not told again how.
+    Engine::Ref<HarvestableEntity> _harvestTold;
+    int _harvestToldHp = 0;
     std::optional<Vector3> _destination;
     /// Where the last approach was sent, so that a target that stands still causes one order.
     Vector3 _previousPointClickPosition{Math::kInfinity};

@@ -6,8 +6,6 @@
 #include "support/logged_errors.hpp"
 #include "support/wire_form.hpp"
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,11 +30,6 @@ void Lock() {
 }
 void Confirm() {
     Me().Dealing().CallCmdConfirmDealing();
-}
-
-/// The arguments of a message shown, or "none".
-std::string Joined(const std::optional<std::vector<std::string>>& arguments) {
-    return arguments ? fmt::format("{}", fmt::join(*arguments, ", ")) : "none";
 }
 
 class Trade : public testing::Test, public TwoPlayers {
@@ -142,11 +135,11 @@ TEST_F(Trade, OpensOnlyWhenTheAskedPlayerAcceptsInTime) {
     EXPECT_TRUE(GuestWasTold(UI_ERROR_CANNOT_ACCEPT_DEALING_REQUEST));
 
     HostDoes(AskTheOther);
-    EXPECT_EQ(Joined(WasTold(UI_FORMAT_TRADE_REQUEST_SENT)), guest.CharacterName() + ", 5");
+    EXPECT_EQ(ToldArguments(UI_FORMAT_TRADE_REQUEST_SENT), guest.CharacterName() + ", 5");
     PassTime(5);
-    EXPECT_EQ(Joined(WasTold(UI_FORMAT_TRADE_REQUEST_UNANSWERED)), guest.CharacterName() + ", 5");
+    EXPECT_EQ(ToldArguments(UI_FORMAT_TRADE_REQUEST_UNANSWERED), guest.CharacterName() + ", 5");
     GuestDoes(Accept);
-    EXPECT_EQ(peer.Ask([] { return Joined(WasTold(UI_FORMAT_TRADE_REQUEST_LAPSED)); }), hero.CharacterName() + ", 5");
+    EXPECT_EQ(peer.Ask([] { return ToldArguments(UI_FORMAT_TRADE_REQUEST_LAPSED); }), hero.CharacterName() + ", 5");
     EXPECT_FALSE(hero.IsDealing() || guest.IsDealing());
 }
 
@@ -156,7 +149,7 @@ TEST_F(Trade, AcceptedFromTooFarTellsBothTheDistance) {
     guest.Teleport(hero.Position() + Vector3(20, 0, 0), Math::kIdentity, false);
     PassTime(0.5f);
     GuestDoes(Accept);
-    EXPECT_THAT(peer.Ask([] { return Joined(WasTold(UI_FORMAT_TOO_FAR_TO_REACH)); }),
+    EXPECT_THAT(peer.Ask([] { return ToldArguments(UI_FORMAT_TOO_FAR_TO_REACH); }),
                 testing::StartsWith(hero.CharacterName() + ", 20, "));
     const auto apart = WasTold(UI_FORMAT_TRADE_TOO_FAR_APART);
     ASSERT_TRUE(apart);

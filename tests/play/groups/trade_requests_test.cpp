@@ -2,6 +2,8 @@
 #include "engine/render/screen.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
+#include "entities/player/components/player_character_dueling_component.hpp"
+#include "net/host/lan_rpg_network_manager.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/slow_line.hpp"
@@ -15,7 +17,8 @@
 
 #include <string>
 
-// A guest on a slow line asks the host to trade; what becomes of the request is told to both, in their language.
+// A guest on a slow line asks the host to trade or to duel; what becomes of the request is told to both, in their
+// language.
 
 namespace Fenwyr {
 namespace {
@@ -27,14 +30,15 @@ struct Hands {
     float framesPerSecond;
 };
 
-/// In the guest's process, from "LANGUAGE RATE": picks out the host by a click, opens its window with E and clicks
-/// Trade between two frames at that rate.
-void AskTheHostByMouse(const std::string& languageAndRate) {
+/// In the guest's process, from "BUTTON RATE": picks out the host by a click, opens its window with E and clicks that
+/// button of the player menu between two frames at that rate.
+void AskTheHostByMouse(const std::string& buttonAndRate) {
     Click(OnScreen(TheOtherPlayer()));
     PressKey(Engine::KeyCode::E);
-    WaitUntil([] { return FindWidget("PlayerMenu/Trade") != nullptr; }, 5);
-    const SlowFrames slow(std::stof(languageAndRate.substr(languageAndRate.find(' ') + 1)));
-    ClickOnArrival("PlayerMenu/Trade");
+    const std::string button = "PlayerMenu/" + buttonAndRate.substr(0, buttonAndRate.find(' '));
+    WaitUntil([&] { return FindWidget(button) != nullptr; }, 5);
+    const SlowFrames slow(std::stof(buttonAndRate.substr(buttonAndRate.find(' ') + 1)));
+    ClickOnArrival(button);
     PassTime(0.5f);
 }
 
@@ -62,7 +66,7 @@ TEST_P(TradeRequests, AnUnansweredRequestLapsesWithAWordToBothAndTheNextOneIsAcc
     visitor.Teleport(host.Position() + host.GetNode().Right(), Math::kIdentity, false);
     PassTime(2);
     const std::string hostName = host.CharacterName();
-    const std::string rate = fmt::format("{} {}", hands.language, hands.framesPerSecond);
+    const std::string rate = fmt::format("Trade {}", hands.framesPerSecond);
 
     guest.Do(AskTheHostByMouse, rate);
     guest.Do(WaitToBeTold, turkish
@@ -105,9 +109,85 @@ TEST_P(TradeRequests, AnUnansweredRequestLapsesWithAWordToBothAndTheNextOneIsAcc
     EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::Dealing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, TradeRequests, testing::Values(Hands{"ENG", 5}, Hands{"TR", 15}), [](const auto& info) {
+class DuelRequests : public testing::TestWithParam<Hands> {};
+
+// The same for a duel between two of level 30, out on the shoals where duels may be fought: the guest's first challenge
+// lapses with a word to each, a tap where its window stood starts nothing, and the next one, accepted by a quick tap,
+// starts the count on both screens.
+TEST_P(DuelRequests, AnUnansweredChallengeLapsesWithAWordToBothAndTheNextOneIsAccepted) {
+    const Hands hands = GetParam();
+    const bool turkish = std::string_view(hands.language) == "TR";
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame(Options{.usesTouch = true});
+    HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    line.relay.quality.delayMilliseconds = 170;
+    const std::string guestId = GuestHere(guest).Id();
+    BasePlayerCharacterEntity& host = TravelTo("Wrackweed Shoals", {40, 0, 0});
+    BasePlayerCharacterEntity* visitor = nullptr;
+    WaitUntil([&] { return (visitor = BasePlayerCharacterEntity::FindOnline(guestId)) != nullptr; });
+    Network().WarpCharacter(*visitor, "Wrackweed Shoals", host.Position() + host.GetNode().Right() * 2.0f, false, {});
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    WaitUntil([&] { return (visitor = BasePlayerCharacterEntity::FindOnline(guestId)) && visitor->IsSpawned(); });
+    // Duels are for those of level 30 and more.
+    host.SetLevel(30);
+    visitor->SetLevel(30);
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    LanguageManager::ChangeLanguage(hands.language);
+    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, hands.language);
+    PassTime(2);
+    const std::string hostName = host.CharacterName();
+    const std::string guestName = visitor->CharacterName();
+    const std::string rate = fmt::format("Duel {}", hands.framesPerSecond);
+
+    guest.Do(AskTheHostByMouse, rate);
+    guest.Do(WaitToBeTold, turkish ? fmt::format("Düello isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 "
+                                                 "sn geçerli.",
+                                                 hostName)
+                                   : fmt::format("Duel challenge sent to {}. Wait for their answer: a challenge "
+                                                 "stands for 15 s.",
+                                                 hostName));
+    WaitUntil([] { return FindWidget("DuelRequest/Accept") != nullptr; }, 5);
+    EXPECT_TRUE(ShowsText(turkish ? "Yanıtlamak için 15 sn kaldı" : "15 s left to answer"));
+    const Vector2 accept = ScreenRectOf("DuelRequest/Accept").Center();
+
+    WaitUntil([] { return FindWidget("DuelRequest/Accept") == nullptr; }, 16);
+    WaitToBeTold(turkish ? fmt::format("{} adlı oyuncunun düello isteği düştü: bir istek 15 sn geçerli. Yeniden "
+                                       "göndermesini iste.",
+                                       guestName)
+                         : fmt::format("The duel challenge from {} lapsed: a challenge stands for 15 s. Ask them to "
+                                       "send it again.",
+                                       guestName));
+    guest.Do(WaitToBeTold, turkish ? fmt::format("{} düello isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda "
+                                                 "yeniden iste.",
+                                                 hostName)
+                                   : fmt::format("{} did not answer your duel challenge within 15 s. Ask again when "
+                                                 "they are ready.",
+                                                 hostName));
+    {
+        const SlowFrames slow(hands.framesPerSecond);
+        QuickTap(accept);
+        PassTime(0.5f);
+    }
+    EXPECT_FALSE(host.Dueling().DuelingStartingOrStarted()) << "a tap where the lapsed challenge stood";
+
+    guest.Do(AskTheHostByMouse, rate);
+    WaitUntil([] { return FindWidget("DuelRequest/Accept") != nullptr; }, 5);
+    {
+        const SlowFrames slow(hands.framesPerSecond);
+        QuickTap("DuelRequest/Accept");
+    }
+    WaitUntil([] { return FindWidget("Dueling/Time") != nullptr; }, 5);
+    guest.Do([] { WaitUntil([] { return FindWidget("Dueling/Time") != nullptr; }, 5); });
+    EXPECT_TRUE(host.Dueling().DuelingStartingOrStarted());
+}
+
+const auto kHands = testing::Values(Hands{"ENG", 5}, Hands{"TR", 15});
+const auto kHandsName = [](const testing::TestParamInfo<Hands>& info) {
     return fmt::format("{}At{}", info.param.language, static_cast<int>(info.param.framesPerSecond));
-});
+};
+INSTANTIATE_TEST_SUITE_P(Hands, TradeRequests, kHands, kHandsName);
+INSTANTIATE_TEST_SUITE_P(Hands, DuelRequests, kHands, kHandsName);
 
 } // namespace
 } // namespace Fenwyr

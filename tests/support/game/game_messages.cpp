@@ -5,6 +5,9 @@
 #include "net/client/client_generic_actions.hpp"
 #include "ui/hud/ui_game_message_handler.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -47,6 +50,11 @@ std::optional<std::vector<std::string>> WasTold(UIFormatKeys format) {
     std::vector<std::string> args = std::move(found->second);
     s_formatted.erase(found);
     return args;
+}
+
+std::string ToldArguments(UIFormatKeys format) {
+    const std::optional<std::vector<std::string>> arguments = WasTold(format);
+    return arguments ? fmt::format("{}", fmt::join(*arguments, ", ")) : "none";
 }
 
 std::vector<std::string> ToastsShown() {

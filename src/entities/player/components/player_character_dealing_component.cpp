@@ -42,10 +42,12 @@ float RequestDuration() {
     return GameAccess::Settings().dealingRequestDuration;
 }
 
-/// How long a request stands, as the players are told it.
-std::string RequestSeconds() {
-    return Engine::Text::N0(std::ceil(RequestDuration()));
-}
+constexpr PairingWords kWords{
+    .sent = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_SENT,
+    .unanswered = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED,
+    .lapsed = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED,
+    .tooFarApart = UIFormatKeys::UI_FORMAT_TRADE_TOO_FAR_APART,
+};
 
 } // namespace
 
@@ -54,7 +56,6 @@ void PlayerCharacterDealingComponent::OnSetup() {
     _dealingGold = 0;
     _dealingItems.clear();
     _pairing.Clear();
-    _lapseTold = false;
     Entity().onDead.Add(this, &Self::StopDealingAtServer);
     // Or the partner of a player who leaves would be left trading with nobody, its items locked.
     Entity().onNetworkDestroy.Add(this, &Self::StopDealingAtServer);
@@ -79,38 +80,21 @@ void PlayerCharacterDealingComponent::Tell(UITextKeys message) const {
     Entity().SendGameMessage(message);
 }
 
-void PlayerCharacterDealingComponent::Tell(UIFormatKeys format, const std::vector<std::string>& arguments) const {
-    if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
-        messages->SendFormattedGameMessage(Entity().GetConnectionId(), format, arguments);
-    }
-}
-
-void PlayerCharacterDealingComponent::TellHowFar(const Self& other, UIFormatKeys format) const {
-    const BasePlayerCharacterEntity& them = other.Entity();
-    // Rounded up and down, so that neither number reads as one that would do.
-    const float away = Math::Distance(Entity().Position(), them.Position());
-    const float reach = them.GetActivatableDistance() + BaseCharacterEntity::FIND_ENTITY_DISTANCE_BUFFER;
-    Tell(format, {them.CharacterName(), Engine::Text::N0(std::ceil(away)), Engine::Text::N0(std::floor(reach))});
-}
-
 void PlayerCharacterDealingComponent::EntityUpdate() {
     // Nothing else looks at a request that nobody answers, and the asker would wait for ever.
-    const bool asksStill = IsServer() && !_lapseTold && _dealingState == DealingState::None && !_pairing.WasAsked() &&
-                           _pairing.Other() && _pairing.HasLasted(RequestDuration());
-    if (asksStill) {
+    if (IsServer() && _dealingState == DealingState::None && _pairing.HasLapsedUntold(RequestDuration())) {
         TellRequestLapsed();
     }
 }
 
 void PlayerCharacterDealingComponent::TellRequestLapsed() {
-    _lapseTold = true;
+    _pairing.MarkLapseTold();
     BasePlayerCharacterEntity* asked = _pairing.Other();
     // One who has since been asked by someone else, or who is trading, has another request to think of.
     if (!asked || asked->Dealing()._pairing.Other() != &Entity() || asked->IsDealing()) {
         return;
     }
-    Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED, {asked->CharacterName(), RequestSeconds()});
-    asked->Dealing().Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED, {Entity().CharacterName(), RequestSeconds()});
+    PairingNotices::TellLapse(Entity(), *asked, kWords, RequestDuration());
 }
 
 bool PlayerCharacterDealingComponent::ExpectState(DealingState state) const {
@@ -188,13 +172,12 @@ void PlayerCharacterDealingComponent::CmdSendDealingRequest(Engine::ObjectId obj
     } else if (asked == &player || player.IsDealing() || asked->IsDealing() || asked->Dealing().DealingCharacter()) {
         Tell(UITextKeys::UI_ERROR_CHARACTER_IS_DEALING);
     } else if (!player.IsGameEntityInDistance(asked)) {
-        TellHowFar(asked->Dealing(), UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
+        PairingNotices::TellHowFar(player, *asked, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
     } else {
         _pairing.Set(asked);
-        _lapseTold = false;
         asked->Dealing()._pairing.Set(&player, true);
         asked->Dealing()._pushRequest(GetObjectId());
-        Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_SENT, {asked->CharacterName(), RequestSeconds()});
+        PairingNotices::Tell(player, kWords.sent, {asked->CharacterName(), PairingNotices::Seconds(RequestDuration())});
     }
 }
 
@@ -208,8 +191,9 @@ void PlayerCharacterDealingComponent::CmdAcceptDealingRequest() {
     const bool hasLapsed = !partner && asker && asker->Dealing()._pairing.Other() == &Entity();
     if (hasLapsed) {
         // An answer that crossed the lapse on the line; the asker hears of the lapse once.
-        if (asker->Dealing()._lapseTold) {
-            Tell(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED, {asker->CharacterName(), RequestSeconds()});
+        if (asker->Dealing()._pairing.LapseTold()) {
+            PairingNotices::Tell(Entity(), kWords.lapsed,
+                                 {asker->CharacterName(), PairingNotices::Seconds(RequestDuration())});
         } else {
             asker->Dealing().TellRequestLapsed();
         }
@@ -218,8 +202,8 @@ void PlayerCharacterDealingComponent::CmdAcceptDealingRequest() {
         Tell(UITextKeys::UI_ERROR_CANNOT_ACCEPT_DEALING_REQUEST);
         StopDealing();
     } else if (!Entity().IsGameEntityInDistance(&partner->Entity())) {
-        TellHowFar(*partner, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
-        partner->TellHowFar(*this, UIFormatKeys::UI_FORMAT_TRADE_TOO_FAR_APART);
+        PairingNotices::TellHowFar(Entity(), partner->Entity(), UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
+        PairingNotices::TellHowFar(partner->Entity(), Entity(), kWords.tooFarApart);
         StopDealing();
     } else {
         partner->OpenTradeWith(*this);

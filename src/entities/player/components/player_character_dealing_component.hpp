@@ -8,7 +8,6 @@
 namespace Fenwyr {
 
 enum class UITextKeys : std::uint16_t;
-enum class UIFormatKeys : std::uint16_t;
 
 FENWYR_ENUM(DealingState, std::uint8_t, None, Dealing, LockDealing, ConfirmDealing);
 
@@ -57,9 +56,6 @@ private:
     /// The other side, while it names this player too.
     Self* Partner() const;
     void Tell(UITextKeys message) const;
-    void Tell(UIFormatKeys format, const std::vector<std::string>& arguments) const;
-    /// Tells the player, in one of the formats "{name} … {distance} … {reach}", how far the other one stands.
-    void TellHowFar(const Self& other, UIFormatKeys format) const;
     /// The asker's side of a request that nobody answered in time: tells both players, once.
     void TellRequestLapsed();
     /// Tells the player when the trade is in another state.
@@ -112,8 +108,6 @@ private:
     int _dealingGold = 0;
     DealingCharacterItems _dealingItems;
     PlayerPairing _pairing;
-    /// Whether the players have been told that this side's request lapsed.
-    bool _lapseTold = false;
 };
 
 } // namespace Fenwyr

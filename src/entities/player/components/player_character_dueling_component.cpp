@@ -1,5 +1,6 @@
 #include "entities/player/components/player_character_dueling_component.hpp"
 
+#include "core/text/ui_format_keys.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/tasks/clock.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -14,10 +15,21 @@ namespace {
 constexpr std::string_view kTag = "PlayerCharacterDuelingComponent";
 constexpr float kCheckPeriod = 1.0f;
 
+float RequestDuration() {
+    return GameAccess::Settings().duelingRequestDuration;
+}
+
+constexpr PairingWords kWords{
+    .sent = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_SENT,
+    .unanswered = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_UNANSWERED,
+    .lapsed = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_LAPSED,
+    .tooFarApart = UIFormatKeys::UI_FORMAT_DUEL_TOO_FAR_APART,
+};
+
 } // namespace
 
 bool PlayerCharacterDuelingComponent::HasRequestExpired() const {
-    return !IsRunning() && _pairing.HasLasted(GameAccess::Settings().duelingRequestDuration);
+    return !IsRunning() && _pairing.HasLasted(RequestDuration());
 }
 
 BasePlayerCharacterEntity* PlayerCharacterDuelingComponent::DuelingCharacter() const {
@@ -56,14 +68,25 @@ void PlayerCharacterDuelingComponent::CmdSendDuelingRequest(Engine::ObjectId obj
     } else if (asked == &player || IsRunning() || asked->Dueling().IsRunning() || asked->Dueling().DuelingCharacter()) {
         player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_DUELING);
     } else if (!player.IsGameEntityInDistance(asked)) {
-        player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR);
+        PairingNotices::TellHowFar(player, *asked, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
     } else if (asked->IsInSafeArea()) {
         player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA);
     } else {
         _pairing.Set(asked);
         asked->Dueling()._pairing.Set(&player, true);
         asked->Dueling()._pushRequest(GetObjectId());
+        PairingNotices::Tell(player, kWords.sent, {asked->CharacterName(), PairingNotices::Seconds(RequestDuration())});
     }
+}
+
+void PlayerCharacterDuelingComponent::TellRequestLapsed() {
+    _pairing.MarkLapseTold();
+    BasePlayerCharacterEntity* asked = _pairing.Other();
+    // One who has since been asked by someone else, or who is duelling, has another request to think of.
+    if (!asked || asked->Dueling()._pairing.Other() != &Entity() || asked->Dueling().IsRunning()) {
+        return;
+    }
+    PairingNotices::TellLapse(Entity(), *asked, kWords, RequestDuration());
 }
 
 void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
@@ -73,11 +96,26 @@ void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
         return;
     }
     Self* opponent = Opponent();
+    BasePlayerCharacterEntity* asker = _pairing.WasAsked() ? _pairing.Other() : nullptr;
+    if (!opponent && asker && asker->Dueling()._pairing.Other() == &player && !asker->Dueling().IsRunning()) {
+        // An answer that crossed the lapse on the line; the asker hears of the lapse once.
+        if (asker->Dueling()._pairing.LapseTold()) {
+            PairingNotices::Tell(player, kWords.lapsed,
+                                 {asker->CharacterName(), PairingNotices::Seconds(RequestDuration())});
+        } else {
+            asker->Dueling().TellRequestLapsed();
+        }
+        StopDueling();
+        return;
+    }
     UITextKeys refusal = UITextKeys::NONE;
     if (!opponent || !_pairing.WasAsked()) {
         refusal = UITextKeys::UI_ERROR_CANNOT_ACCEPT_DUELING_REQUEST;
     } else if (!player.IsGameEntityInDistance(&opponent->Entity())) {
-        refusal = UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR;
+        PairingNotices::TellHowFar(player, opponent->Entity(), UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
+        PairingNotices::TellHowFar(opponent->Entity(), player, kWords.tooFarApart);
+        StopDueling();
+        return;
     } else if (player.IsInSafeArea()) {
         refusal = UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA;
     }
@@ -126,6 +164,10 @@ void PlayerCharacterDuelingComponent::ClearDuelingData() {
 }
 
 void PlayerCharacterDuelingComponent::EntityUpdate() {
+    // Nothing else looks at a request that nobody answers, and the asker would wait for ever.
+    if (IsServer() && !IsRunning() && _pairing.HasLapsedUntold(RequestDuration())) {
+        TellRequestLapsed();
+    }
     if (!IsRunning()) {
         return;
     }

@@ -58,6 +58,8 @@ private:
     void ClearDuelingData();
     void UpdateState();
     void UpdateDueling();
+    /// The asker's side of a request that nobody answered in time: tells both players, once.
+    void TellRequestLapsed();
     /// Owner: finds an opponent again who was out of sight.
     void FindOpponent();
 

@@ -5,6 +5,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
 #include "game/game_instance.hpp"
+#include "gamedata/game_access.hpp"
 #include "ui/character/panel/ui_character.hpp"
 #include "ui/framework/behaviours/ui_timer.hpp"
 #include "ui/framework/view_helpers.hpp"
@@ -109,7 +110,7 @@ void UIDueling::UpdateData() {
 
 void UIDuelingRequest::Describe(Engine::Fields& fields) {
     UISelectionEntry::Describe(fields);
-    FENWYR_FIELDS(fields, uiAnotherCharacter);
+    FENWYR_FIELDS(fields, uiAnotherCharacter, formatKeyTimeLeft, uiTextTimeLeft);
     fields.Action("OnClickAccept", this, &UIDuelingRequest::OnClickAccept);
     fields.Action("OnClickDecline", this, &UIDuelingRequest::OnClickDecline);
 }
@@ -130,6 +131,10 @@ void UIDuelingRequest::OnClickDecline() {
 
 void UIDuelingRequest::UpdateData() {
     ShowOpponent(uiAnotherCharacter, Data());
+}
+
+int UIDuelingRequest::OpenMilliseconds() const {
+    return static_cast<int>(GameAccess::Settings().duelingRequestDuration * 1000);
 }
 
 } // namespace Fenwyr

@@ -2,6 +2,7 @@
 
 #include "engine/base/tasks/task.hpp"
 #include "ui/framework/selection/ui_selection_entry.hpp"
+#include "ui/social/invitation_countdown.hpp"
 
 namespace Fenwyr {
 
@@ -45,8 +46,8 @@ private:
     int _duelNumber = 0;
 };
 
-/// Asks whether to fight another player.
-class UIDuelingRequest final : public UISelectionEntry<Engine::Ref<BasePlayerCharacterEntity>> {
+/// Asks whether to fight another player, for as long as the challenge stands.
+class UIDuelingRequest final : public UIInvitationEntry<Engine::Ref<BasePlayerCharacterEntity>> {
 public:
     Engine::Ref<UICharacter> uiAnotherCharacter;
 
@@ -58,6 +59,7 @@ public:
 
 private:
     void UpdateData() override;
+    int OpenMilliseconds() const override;
 };
 
 } // namespace Fenwyr

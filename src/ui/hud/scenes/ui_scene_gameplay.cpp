@@ -310,8 +310,7 @@ void UISceneGameplay::OnShowDealing(BasePlayerCharacterEntity& partner) {
 
 void UISceneGameplay::OnShowDuelingRequest(BasePlayerCharacterEntity& requester) {
     if (UIDuelingRequest* view = uiDuelingRequest) {
-        view->SetData(&requester);
-        view->Show();
+        view->Open(&requester);
     }
 }
 

@@ -52,6 +52,22 @@ bool UICharacterItem::IsOwnBagItem() const {
     return IsOwningCharacter() && GetInventoryType() == InventoryType::NonEquipItems;
 }
 
+bool UICharacterItem::MayPartWith(bool isRestricted, UITextKeys wornWords, UITextKeys restrictedWords) const {
+    if (!IsOwnBagItem()) {
+        // A worn piece may be carried onto the shop or the offer too, but only the bag's stacks go there.
+        if (IsOwningCharacter() && GetItem() && IsWornList(GetInventoryType())) {
+            ClientGenericActions::ClientReceiveGameMessage(wornWords);
+        }
+        return false;
+    }
+    // The target takes a stack dropped on it whatever it is, so one that may not go says so.
+    if (GetItem() && isRestricted) {
+        ClientGenericActions::ClientReceiveGameMessage(restrictedWords);
+        return false;
+    }
+    return true;
+}
+
 bool UICharacterItem::IsOwnEquipment() const {
     return IsOwningCharacter() && GetItem() && GetCharacterItem().GetEquipmentItem();
 }
@@ -339,16 +355,8 @@ void UICharacterItem::OnClickDrop() {
 
 void UICharacterItem::OnClickSell() {
     const BaseItem* item = GetItem();
-    if (!IsOwnBagItem()) {
-        // The shop also takes a worn piece dropped on it, which is sold only from the bag.
-        if (IsOwningCharacter() && item && IsWornList(GetInventoryType())) {
-            ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG);
-        }
-        return;
-    }
-    // The shop takes a stack dropped on it whatever it is, so one that may not be sold says so.
-    if (item && item->restrictSelling) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED);
+    if (!MayPartWith(item && item->restrictSelling, UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG,
+                     UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED)) {
         return;
     }
     AskAmount(UITextKeys::UI_SELL_ITEM, UITextKeys::UI_SELL_ITEM_DESCRIPTION, [](const AskedRecord& asked, int amount) {
@@ -364,7 +372,8 @@ void UICharacterItem::OnClickSell() {
 
 void UICharacterItem::OnClickSetDealingItem() {
     const BaseItem* item = GetItem();
-    if (!IsOwnBagItem() || (item && item->restrictDealing)) {
+    if (!MayPartWith(item && item->restrictDealing, UITextKeys::UI_ERROR_OFFER_ONLY_FROM_BAG,
+                     UITextKeys::UI_ERROR_ITEM_DEALING_RESTRICTED)) {
         return;
     }
     AskAmount(UITextKeys::UI_OFFER_ITEM, UITextKeys::UI_OFFER_ITEM_DESCRIPTION,
