@@ -792,6 +792,91 @@ TEST_P(PellsRows, EachEntryStandsWhereItStoodWhateverHerPageSays) {
     EXPECT_TRUE(ShowsQuest("The Thirsty Three")) << "a tap where the offer stood opened no offer";
 }
 
+class TalkBesideTheWork : public TalkWindows {
+protected:
+    /// Every entry that the talk offers, by its text, where it stands.
+    static std::vector<std::pair<std::string, Engine::Rect>> Offered() {
+        std::vector<std::pair<std::string, Engine::Rect>> entries;
+        for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
+            if (entry->GetNode().IsActive() && entry->Data().menuIndex >= 0) {
+                entries.emplace_back(entry->Data().title, Engine::RectTransform::Of(entry->GetNode()).WorldRect());
+            }
+        }
+        return entries;
+    }
+
+    /// Expects each entry that the talk offers where the same entry stood on the greeting.
+    static void ExpectWhereTheyStood(const std::vector<std::pair<std::string, Engine::Rect>>& greeting,
+                                     std::string_view page) {
+        const auto offered = Offered();
+        ASSERT_FALSE(offered.empty()) << page << " offers nothing";
+        for (const auto& [title, place] : offered) {
+            const auto stood = std::ranges::find(greeting, title, &std::pair<std::string, Engine::Rect>::first);
+            ASSERT_NE(stood, greeting.end()) << page << " offers " << title << ", which the greeting did not";
+            EXPECT_LT(Engine::Math::Length(place.Center() - stood->second.Center()), 0.5f)
+                << title << " stands at " << place.x << ", " << place.y << " on " << page << ", on the greeting at "
+                << stood->second.x << ", " << stood->second.y;
+        }
+    }
+
+    static bool IsRefining() { return FindWidget("Workshop/Refine") != nullptr; }
+};
+
+// The smith's refine window stays open when his talk ends, and a player who talks to him again meets every entry of
+// his greeting where it stood before the window opened, with the window's close button still in reach: a quick tap or
+// click where Thrice Hammered stood opens its offer, and a tap on the window's close button closes it and leaves the
+// talk open.
+TEST_P(TalkBesideTheWork, TheSmithsEntriesStandWhereTheyStoodWhileHisRefineWindowIsOpen) {
+    CompleteTheStoryBefore(Me(), "Thrice Hammered");
+    TalkTo(kBorrun, kTown);
+    const auto greeting = Offered();
+    Press(*Entry(Label("Refine my equipment.", "Ekipmanımı yükselt.")));
+    Press(*Entry(Label("Refine Item", "Eşya Yükselt")));
+    WaitUntil(IsRefining, 3);
+    PassTime(0.5f);
+    ASSERT_FALSE(Dialog().IsVisible()) << "the talk stayed open beside the refine window";
+
+    TalkTo(kBorrun, kTown);
+    ASSERT_TRUE(IsRefining()) << "talking again closed the refine window";
+    ExpectWhereTheyStood(greeting, "the greeting beside the refine window");
+    const auto hammered =
+        std::ranges::find(greeting, TitleOf("Thrice Hammered"), &std::pair<std::string, Engine::Rect>::first);
+    ASSERT_NE(hammered, greeting.end());
+    PressQuickly(hammered->second.Center());
+    EXPECT_TRUE(ShowsQuest("Thrice Hammered")) << "a tap where Thrice Hammered stood opened no offer";
+    ASSERT_TRUE(IsRefining());
+    Press(WidgetNamed("Workshop/Refine/TitleBar/Close"));
+    EXPECT_FALSE(IsRefining()) << "the refine window's close button did not close it";
+    EXPECT_TRUE(Dialog().IsVisible()) << "closing the refine window ended the talk";
+}
+
+// Pimsa's page after a craft keeps the rows of her greeting, however tall each of them is: Farewell stands where it
+// stood on the greeting, and a quick tap or click there ends the talk.
+TEST_P(TalkBesideTheWork, PimsasFarewellStandsWhereItStoodOnHerGreetingAfterACraft) {
+    Give(Me(), "Driftwood", 2);
+    Me().SetGold(Me().Gold() + 100);
+    TalkTo("Chandler Pimsa", kTown);
+    const auto greeting = Offered();
+    const BaseNpcDialog* greetingPage = Dialog().Data();
+    Press(*Entry(Label("Make me a Ropeknot Ring.", "Bana bir Halat Yüzük yap.")));
+    Press(*Entry(Label("Craft", "Üret")));
+    WaitUntil([] { return Held(Me(), "Ropeknot Ring") > 0; }, 3);
+    PassTime(0.5f);
+    ASSERT_TRUE(Dialog().IsVisible());
+    ASSERT_NE(Dialog().Data(), greetingPage) << "the craft went back to the greeting";
+    ExpectWithinTheScreen("the page after the craft");
+    ExpectWhereTheyStood(greeting, "the page after the craft");
+    const Engine::Rect farewell = PlaceOf(Label("Farewell.", "Hoşça kal."));
+    PressQuickly(farewell.Center());
+    EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood left the talk open";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TalkBesideTheWork,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 15},
+                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 2400, 1080, "ENG", 15},
+                                         Setting{true, 1024, 768, "ENG", 15}, Setting{false, 1280, 720, "TR", 5}),
+                         testing::PrintToStringParamName());
+
 INSTANTIATE_TEST_SUITE_P(, PellsRows,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 15},
                                          Setting{true, 1024, 768, "TR", 15}, Setting{false, 1280, 720, "ENG", 5}),
