@@ -169,10 +169,10 @@ protected:
 
     static std::string TitleOf(std::string_view quest) { return GameInstance::Quests.ValueOr(IdOf(quest))->Title(); }
 
-    /// The entry of the talk's menu that reads so.
+    /// The entry of the talk's menu that reads so; a blank row that keeps its place is none.
     static Engine::Node* Entry(const std::string& title) {
         for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
-            if (entry->GetNode().IsActive() && entry->Data().title == title) {
+            if (entry->GetNode().IsActive() && entry->Data().menuIndex >= 0 && entry->Data().title == title) {
                 return &entry->GetNode();
             }
         }
@@ -825,7 +825,7 @@ protected:
 // The smith's refine window stays open when his talk ends, and a player who talks to him again meets every entry of
 // his greeting where it stood before the window opened, with the window's close button still in reach: a quick tap or
 // click where Thrice Hammered stood opens its offer, and a tap on the window's close button closes it and leaves the
-// talk open.
+// talk open. The window that made way opens in its own place the next time.
 TEST_P(TalkBesideTheWork, TheSmithsEntriesStandWhereTheyStoodWhileHisRefineWindowIsOpen) {
     CompleteTheStoryBefore(Me(), "Thrice Hammered");
     TalkTo(kBorrun, kTown);
@@ -835,10 +835,12 @@ TEST_P(TalkBesideTheWork, TheSmithsEntriesStandWhereTheyStoodWhileHisRefineWindo
     WaitUntil(IsRefining, 3);
     PassTime(0.5f);
     ASSERT_FALSE(Dialog().IsVisible()) << "the talk stayed open beside the refine window";
+    const Engine::Rect refine = ScreenRectOf("Workshop/Refine");
 
     TalkTo(kBorrun, kTown);
     ASSERT_TRUE(IsRefining()) << "talking again closed the refine window";
     ExpectWhereTheyStood(greeting, "the greeting beside the refine window");
+    ExpectWithinTheScreen("the greeting beside the refine window");
     const auto hammered =
         std::ranges::find(greeting, TitleOf("Thrice Hammered"), &std::pair<std::string, Engine::Rect>::first);
     ASSERT_NE(hammered, greeting.end());
@@ -848,6 +850,14 @@ TEST_P(TalkBesideTheWork, TheSmithsEntriesStandWhereTheyStoodWhileHisRefineWindo
     Press(WidgetNamed("Workshop/Refine/TitleBar/Close"));
     EXPECT_FALSE(IsRefining()) << "the refine window's close button did not close it";
     EXPECT_TRUE(Dialog().IsVisible()) << "closing the refine window ended the talk";
+    // Out of the talk's way, the refine window opens in its own place the next time.
+    Close();
+    TalkTo(kBorrun, kTown);
+    Press(*Entry(Label("Refine my equipment.", "Ekipmanımı yükselt.")));
+    Press(*Entry(Label("Refine Item", "Eşya Yükselt")));
+    WaitUntil(IsRefining, 3);
+    PassTime(0.5f);
+    EXPECT_EQ(ScreenRectOf("Workshop/Refine"), refine) << "the refine window opened where the talk had moved it";
 }
 
 // Pimsa's page after a craft keeps the rows of her greeting, however tall each of them is: Farewell stands where it
