@@ -820,44 +820,73 @@ protected:
     }
 
     static bool IsRefining() { return FindWidget("Workshop/Refine") != nullptr; }
+
+    /// Chooses the ring for the waiting refine window from the bag, opening the bag where it is not open.
+    void ChooseTheRing() {
+        if (!FindWidget("Items/Bag")) {
+            if (GetParam().usesTouch) {
+                Press("Gameplay/MenuButton");
+                Press("TouchMenu/OpenBag");
+            } else {
+                PressKey(Engine::KeyCode::I);
+            }
+            WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 3);
+            PassTime(0.3f);
+        }
+        Press(BagCellOf("Ropeknot Ring"));
+        if (!FindWidget("Workshop/Refine/HasItem")) {
+            WaitUntil([] { return FindWidget("Bag/Details/Buttons/Refine") != nullptr; }, 3);
+            Press("Bag/Details/Buttons/Refine");
+        }
+        WaitUntil([] { return FindWidget("Workshop/Refine/HasItem") != nullptr; }, 3);
+        PassTime(0.5f);
+    }
 };
 
-// The smith's refine window stays open when his talk ends, and a player who talks to him again meets every entry of
-// his greeting where it stood before the window opened, with the window's close button still in reach: a quick tap or
-// click where Thrice Hammered stood opens its offer, and a tap on the window's close button closes it and leaves the
-// talk open. The window that made way opens in its own place the next time.
+// The smith's refine window stays open when his talk ends, and a player who talks to him again, whether the window
+// still waits for an item or has the ring chosen from the bag, meets every entry of his greeting where it stood before
+// the window opened, with every window's close button still in reach: a quick tap or click where Thrice Hammered stood
+// opens its offer, and a tap on the refine window's close button closes it and leaves the talk open. The window that
+// made way opens in its own place the next time.
 TEST_P(TalkBesideTheWork, TheSmithsEntriesStandWhereTheyStoodWhileHisRefineWindowIsOpen) {
     CompleteTheStoryBefore(Me(), "Thrice Hammered");
+    Give(Me(), "Ropeknot Ring");
     TalkTo(kBorrun, kTown);
     const auto greeting = Offered();
-    Press(*Entry(Label("Refine my equipment.", "Ekipmanımı yükselt.")));
-    Press(*Entry(Label("Refine Item", "Eşya Yükselt")));
-    WaitUntil(IsRefining, 3);
-    PassTime(0.5f);
-    ASSERT_FALSE(Dialog().IsVisible()) << "the talk stayed open beside the refine window";
-    const Engine::Rect refine = ScreenRectOf("Workshop/Refine");
-
-    TalkTo(kBorrun, kTown);
-    ASSERT_TRUE(IsRefining()) << "talking again closed the refine window";
-    ExpectWhereTheyStood(greeting, "the greeting beside the refine window");
-    ExpectWithinTheScreen("the greeting beside the refine window");
     const auto hammered =
         std::ranges::find(greeting, TitleOf("Thrice Hammered"), &std::pair<std::string, Engine::Rect>::first);
     ASSERT_NE(hammered, greeting.end());
-    PressQuickly(hammered->second.Center());
-    EXPECT_TRUE(ShowsQuest("Thrice Hammered")) << "a tap where Thrice Hammered stood opened no offer";
-    ASSERT_TRUE(IsRefining());
-    Press(WidgetNamed("Workshop/Refine/TitleBar/Close"));
-    EXPECT_FALSE(IsRefining()) << "the refine window's close button did not close it";
-    EXPECT_TRUE(Dialog().IsVisible()) << "closing the refine window ended the talk";
-    // Out of the talk's way, the refine window opens in its own place the next time.
-    Close();
-    TalkTo(kBorrun, kTown);
-    Press(*Entry(Label("Refine my equipment.", "Ekipmanımı yükselt.")));
-    Press(*Entry(Label("Refine Item", "Eşya Yükselt")));
-    WaitUntil(IsRefining, 3);
-    PassTime(0.5f);
-    EXPECT_EQ(ScreenRectOf("Workshop/Refine"), refine) << "the refine window opened where the talk had moved it";
+    std::optional<Engine::Rect> refine;
+    for (const bool choosesTheRing : {false, true}) {
+        SCOPED_TRACE(choosesTheRing ? "with the ring chosen" : "waiting for an item");
+        if (Dialog().IsVisible()) {
+            Close();
+            TalkTo(kBorrun, kTown);
+        }
+        Press(*Entry(Label("Refine my equipment.", "Ekipmanımı yükselt.")));
+        Press(*Entry(Label("Refine Item", "Eşya Yükselt")));
+        WaitUntil(IsRefining, 3);
+        PassTime(0.5f);
+        ASSERT_FALSE(Dialog().IsVisible()) << "the talk stayed open beside the refine window";
+        EXPECT_EQ(ScreenRectOf("Workshop/Refine"), refine.value_or(ScreenRectOf("Workshop/Refine")))
+            << "the refine window opened where the talk had moved it";
+        refine = ScreenRectOf("Workshop/Refine");
+        if (choosesTheRing) {
+            ChooseTheRing();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+
+        TalkTo(kBorrun, kTown);
+        ASSERT_TRUE(IsRefining()) << "talking again closed the refine window";
+        ExpectWhereTheyStood(greeting, "the greeting beside the refine window");
+        ExpectWithinTheScreen("the greeting beside the refine window");
+        PressQuickly(hammered->second.Center());
+        EXPECT_TRUE(ShowsQuest("Thrice Hammered")) << "a tap where Thrice Hammered stood opened no offer";
+        ASSERT_TRUE(IsRefining());
+        Press(WidgetNamed("Workshop/Refine/TitleBar/Close"));
+        EXPECT_FALSE(IsRefining()) << "the refine window's close button did not close it";
+        EXPECT_TRUE(Dialog().IsVisible()) << "closing the refine window ended the talk";
+    }
 }
 
 // Pimsa's page after a craft keeps the rows of her greeting, however tall each of them is: Farewell stands where it
