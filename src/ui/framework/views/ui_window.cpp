@@ -747,7 +747,8 @@ void UIWindow::MakeWayFor(const Engine::Rect& holder) {
     Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
     const Engine::Canvas* canvas = rect.RootCanvas();
     const Engine::Button* button = closeButton.Get();
-    const Vector2 scale = Math::XY(GetNode().Parent()->WorldScale());
+    const Engine::Node* parent = GetNode().Parent();
+    const Vector2 scale = parent ? Math::XY(parent->WorldScale()) : Vector2();
     if (!canvas || !button || !button->GetNode().IsActive() || scale.x == 0.0f || scale.y == 0.0f) {
         return;
     }

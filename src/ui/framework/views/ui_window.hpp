@@ -22,9 +22,10 @@ class UISendNavigationSetup;
 /// When it opens, and when it grows or shrinks while open, it moves as little as it must so as not to lie, with the
 /// panels that hang on it, over the close button of another open window, nor over a control kept clear of windows,
 /// where there is room for that on the screen; out of another window's way, it goes back to its own place the next
-/// time it opens. Where only a panel that hangs beside it would lie over them, such as the worn items compared beside
-/// an item's details, that panel slides up or down along its side instead, so that the window's own buttons stand
-/// where its place puts them.
+/// time it opens. A window that holds its place, such as a talk, moves for no other window: those it lies over make way
+/// instead. Where only a panel that hangs beside it would lie over them, such as the worn items compared beside an
+/// item's details, that panel slides up or down along its side instead, so that the window's own buttons stand where
+/// its place puts them.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
 /// gives the part of it that scrolls what room is left.
