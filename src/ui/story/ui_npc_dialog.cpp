@@ -77,8 +77,9 @@ std::string WithPlayerKeys(const std::string& text) {
 
 /// A page's standing entries, each in the row where the entry that does the same stands on the NPC's greeting, so that
 /// a finger that remembers the greeting meets on the page what it met there, and nothing else: blank rows keep the
-/// places of the greeting's entries that the page lacks. An entry that the greeting lacks, or one that would have to
-/// stand above the entry before it, takes the row after that one. Entries keep their order.
+/// places of the greeting's entries that the page lacks, each as tall as the entry it stands for. An entry that the
+/// greeting lacks, or one that would have to stand above the entry before it, takes the row after that one. Entries
+/// keep their order.
 std::vector<UINpcDialogMenuAction> InTheGreetingsRows(std::vector<UINpcDialogMenuAction> entries, const NpcDialog& page,
                                                       const NpcDialog& greeting,
                                                       const IPlayerCharacterData& character) {
@@ -94,8 +95,13 @@ std::vector<UINpcDialogMenuAction> InTheGreetingsRows(std::vector<UINpcDialogMen
             const NpcDialogMenu& menu = page.menus[entry.menuIndex];
             const auto like = std::find_if(rows.begin() + std::ssize(placed), rows.end(),
                                            [&](const NpcDialogMenu* row) { return row->LeadsLike(menu); });
-            placed.resize(like == rows.end() ? placed.size() : like - rows.begin(),
-                          UINpcDialogMenuAction{.menuIndex = UINpcDialogMenu::kBlankRow});
+            const std::size_t row = like == rows.end() ? placed.size() : like - rows.begin();
+            // A blank row holds, unseen, the words and icon of the entry whose place it keeps, so that it is as tall
+            // as that entry, however its words wrap.
+            while (placed.size() < row) {
+                const NpcDialogMenu& kept = *rows[placed.size()];
+                placed.push_back({kept.Title(), kept.icon, UINpcDialogMenu::kBlankRow});
+            }
         }
         placed.push_back(std::move(entry));
     }

@@ -36,8 +36,8 @@ inline constexpr std::size_t kNpcDialogCaptionCount = 21;
 /// One choice of the open dialog.
 class UINpcDialogMenu final : public UISelectionEntry<UINpcDialogMenuAction> {
 public:
-    /// The menu index of a blank row, which keeps an entry's place on a page that lacks it: it shows nothing, takes no
-    /// pointer and sends nothing.
+    /// The menu index of a blank row, which keeps an entry's place on a page that lacks it: it holds that entry's words
+    /// to be as tall, but shows nothing, takes no pointer and sends nothing.
     static constexpr int kBlankRow = -1;
 
     TextRef uiTextTitle;

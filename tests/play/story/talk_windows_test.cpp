@@ -169,10 +169,10 @@ protected:
 
     static std::string TitleOf(std::string_view quest) { return GameInstance::Quests.ValueOr(IdOf(quest))->Title(); }
 
-    /// The entry of the talk's menu that reads so.
+    /// The entry of the talk's menu that reads so; a blank row that keeps its place is none.
     static Engine::Node* Entry(const std::string& title) {
         for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
-            if (entry->GetNode().IsActive() && entry->Data().title == title) {
+            if (entry->GetNode().IsActive() && entry->Data().menuIndex >= 0 && entry->Data().title == title) {
                 return &entry->GetNode();
             }
         }
@@ -791,6 +791,130 @@ TEST_P(PellsRows, EachEntryStandsWhereItStoodWhateverHerPageSays) {
     PressQuickly(offerPlace.Center());
     EXPECT_TRUE(ShowsQuest("The Thirsty Three")) << "a tap where the offer stood opened no offer";
 }
+
+class TalkBesideTheWork : public TalkWindows {
+protected:
+    /// Every entry that the talk offers, by its text, where it stands.
+    static std::vector<std::pair<std::string, Engine::Rect>> Offered() {
+        std::vector<std::pair<std::string, Engine::Rect>> entries;
+        for (UINpcDialogMenu* entry : Dialog().FindAllInChildren<UINpcDialogMenu>()) {
+            if (entry->GetNode().IsActive() && entry->Data().menuIndex >= 0) {
+                entries.emplace_back(entry->Data().title, Engine::RectTransform::Of(entry->GetNode()).WorldRect());
+            }
+        }
+        return entries;
+    }
+
+    /// Expects each entry that the talk offers where the same entry stood on the greeting.
+    static void ExpectWhereTheyStood(const std::vector<std::pair<std::string, Engine::Rect>>& greeting,
+                                     std::string_view page) {
+        const auto offered = Offered();
+        ASSERT_FALSE(offered.empty()) << page << " offers nothing";
+        for (const auto& [title, place] : offered) {
+            const auto stood = std::ranges::find(greeting, title, &std::pair<std::string, Engine::Rect>::first);
+            ASSERT_NE(stood, greeting.end()) << page << " offers " << title << ", which the greeting did not";
+            EXPECT_LT(Engine::Math::Length(place.Center() - stood->second.Center()), 0.5f)
+                << title << " stands at " << place.x << ", " << place.y << " on " << page << ", on the greeting at "
+                << stood->second.x << ", " << stood->second.y;
+        }
+    }
+
+    static bool IsRefining() { return FindWidget("Workshop/Refine") != nullptr; }
+
+    /// Chooses the ring for the waiting refine window from the bag, opening the bag where it is not open.
+    void ChooseTheRing() {
+        if (!FindWidget("Items/Bag")) {
+            if (GetParam().usesTouch) {
+                Press("Gameplay/MenuButton");
+                Press("TouchMenu/OpenBag");
+            } else {
+                PressKey(Engine::KeyCode::I);
+            }
+            WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 3);
+            PassTime(0.3f);
+        }
+        Press(BagCellOf("Ropeknot Ring"));
+        if (!FindWidget("Workshop/Refine/HasItem")) {
+            WaitUntil([] { return FindWidget("Bag/Details/Buttons/Refine") != nullptr; }, 3);
+            Press("Bag/Details/Buttons/Refine");
+        }
+        WaitUntil([] { return FindWidget("Workshop/Refine/HasItem") != nullptr; }, 3);
+        PassTime(0.5f);
+    }
+};
+
+// The smith's refine window stays open when his talk ends, and a player who talks to him again, whether the window
+// still waits for an item or has the ring chosen from the bag, meets every entry of his greeting where it stood before
+// the window opened, with every window's close button still in reach: a quick tap or click where Thrice Hammered stood
+// opens its offer, and a tap on the refine window's close button closes it and leaves the talk open. The window that
+// made way opens in its own place the next time.
+TEST_P(TalkBesideTheWork, TheSmithsEntriesStandWhereTheyStoodWhileHisRefineWindowIsOpen) {
+    CompleteTheStoryBefore(Me(), "Thrice Hammered");
+    Give(Me(), "Ropeknot Ring");
+    TalkTo(kBorrun, kTown);
+    const auto greeting = Offered();
+    const auto hammered =
+        std::ranges::find(greeting, TitleOf("Thrice Hammered"), &std::pair<std::string, Engine::Rect>::first);
+    ASSERT_NE(hammered, greeting.end());
+    std::optional<Engine::Rect> refine;
+    for (const bool choosesTheRing : {false, true}) {
+        SCOPED_TRACE(choosesTheRing ? "with the ring chosen" : "waiting for an item");
+        if (Dialog().IsVisible()) {
+            Close();
+            TalkTo(kBorrun, kTown);
+        }
+        Press(*Entry(Label("Refine my equipment.", "Ekipmanımı yükselt.")));
+        Press(*Entry(Label("Refine Item", "Eşya Yükselt")));
+        WaitUntil(IsRefining, 3);
+        PassTime(0.5f);
+        ASSERT_FALSE(Dialog().IsVisible()) << "the talk stayed open beside the refine window";
+        EXPECT_EQ(ScreenRectOf("Workshop/Refine"), refine.value_or(ScreenRectOf("Workshop/Refine")))
+            << "the refine window opened where the talk had moved it";
+        refine = ScreenRectOf("Workshop/Refine");
+        if (choosesTheRing) {
+            ChooseTheRing();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+
+        TalkTo(kBorrun, kTown);
+        ASSERT_TRUE(IsRefining()) << "talking again closed the refine window";
+        ExpectWhereTheyStood(greeting, "the greeting beside the refine window");
+        ExpectWithinTheScreen("the greeting beside the refine window");
+        PressQuickly(hammered->second.Center());
+        EXPECT_TRUE(ShowsQuest("Thrice Hammered")) << "a tap where Thrice Hammered stood opened no offer";
+        ASSERT_TRUE(IsRefining());
+        Press(WidgetNamed("Workshop/Refine/TitleBar/Close"));
+        EXPECT_FALSE(IsRefining()) << "the refine window's close button did not close it";
+        EXPECT_TRUE(Dialog().IsVisible()) << "closing the refine window ended the talk";
+    }
+}
+
+// Pimsa's page after a craft keeps the rows of her greeting, however tall each of them is: Farewell stands where it
+// stood on the greeting, and a quick tap or click there ends the talk.
+TEST_P(TalkBesideTheWork, PimsasFarewellStandsWhereItStoodOnHerGreetingAfterACraft) {
+    Give(Me(), "Driftwood", 2);
+    Me().SetGold(Me().Gold() + 100);
+    TalkTo("Chandler Pimsa", kTown);
+    const auto greeting = Offered();
+    const BaseNpcDialog* greetingPage = Dialog().Data();
+    Press(*Entry(Label("Make me a Ropeknot Ring.", "Bana bir Halat Yüzük yap.")));
+    Press(*Entry(Label("Craft", "Üret")));
+    WaitUntil([] { return Held(Me(), "Ropeknot Ring") > 0; }, 3);
+    PassTime(0.5f);
+    ASSERT_TRUE(Dialog().IsVisible());
+    ASSERT_NE(Dialog().Data(), greetingPage) << "the craft went back to the greeting";
+    ExpectWithinTheScreen("the page after the craft");
+    ExpectWhereTheyStood(greeting, "the page after the craft");
+    const Engine::Rect farewell = PlaceOf(Label("Farewell.", "Hoşça kal."));
+    PressQuickly(farewell.Center());
+    EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood left the talk open";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TalkBesideTheWork,
+                         testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 15},
+                                         Setting{true, 2400, 1080, "TR", 5}, Setting{false, 2400, 1080, "ENG", 15},
+                                         Setting{true, 1024, 768, "ENG", 15}, Setting{false, 1280, 720, "TR", 5}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, PellsRows,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 15},

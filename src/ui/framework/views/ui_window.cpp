@@ -95,8 +95,9 @@ std::vector<Engine::Rect> ControlsKeptClearOf(const UIWindow& window, const Engi
     const Engine::Rect own = ownRect ? ownRect->WorldRect() : Engine::Rect();
     for (UIKeptClearOfWindows* control : Engine::Scenes::FindAll<UIKeptClearOfWindows>()) {
         Engine::Node& node = control->GetNode();
-        if (!control->IsActiveAndEnabled() || node.IsChildOf(window.GetNode()) ||
-            (windowsOnly && !node.FindComponent<UIWindow>())) {
+        const bool isWindow = node.FindComponent<UIWindow>() != nullptr;
+        if (!control->IsActiveAndEnabled() || node.IsChildOf(window.GetNode()) || (windowsOnly && !isWindow) ||
+            (window.holdsItsPlace && isWindow)) {
             continue;
         }
         const std::optional<Engine::Rect> rect = RectOnCanvas(node, canvas);
@@ -230,7 +231,7 @@ std::optional<Vector2> LeastMoveClearOf(const Engine::Rect& box, const std::vect
 
 void UIWindow::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
-    FENWYR_FIELDS(fields, navigationSetup, closeButton);
+    FENWYR_FIELDS(fields, navigationSetup, closeButton, holdsItsPlace);
     fields.Action("Close", this, &UIWindow::Close);
 }
 
@@ -435,7 +436,8 @@ void UIWindow::RegainRoomAtTop(Engine::RectTransform& rect) {
 }
 
 std::vector<Engine::Rect> UIWindow::CloseButtonsInTheWay(const Engine::Canvas& canvas) const {
-    std::vector<Engine::Rect> buttons = OpenCloseButtons(canvas, &GetNode());
+    std::vector<Engine::Rect> buttons =
+        holdsItsPlace ? std::vector<Engine::Rect>() : OpenCloseButtons(canvas, &GetNode());
     // A panel that hangs beside its window, such as an item's details, keeps off that window as it steps aside; one
     // that stands over it, such as the character's pickers, keeps to it.
     if (IsOnWindow()) {
@@ -720,15 +722,74 @@ void UIWindow::OnDisable() {
     Engine::Pointer::HoldOffPressesIn(Engine::RectTransform::Of(GetNode()).WorldRect(), GetNode());
 }
 
+void UIWindow::MakeWay() {
+    const Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    const Engine::Canvas* canvas = rect.RootCanvas();
+    if (!holdsItsPlace || !canvas || IsOnShade()) {
+        return;
+    }
+    const Engine::Rect covers = Extent(GetNode());
+    if (_madeWayFor == covers) {
+        return;
+    }
+    _madeWayFor = covers;
+    for (UIWindow* other : Engine::Scenes::FindAll<UIWindow>()) {
+        Engine::Node& node = other->GetNode();
+        if (other != this && other->IsActiveAndEnabled() && !other->holdsItsPlace && other->IsFloating() &&
+            !other->IsOnShade() && !other->IsOnWindow() && !node.IsChildOf(GetNode()) && !GetNode().IsChildOf(node) &&
+            Engine::RectTransform::Of(node).RootCanvas() == canvas) {
+            other->MakeWayFor(covers);
+        }
+    }
+}
+
+void UIWindow::MakeWayFor(const Engine::Rect& holder) {
+    Engine::RectTransform& rect = Engine::RectTransform::Of(GetNode());
+    const Engine::Canvas* canvas = rect.RootCanvas();
+    const Engine::Button* button = closeButton.Get();
+    const Engine::Node* parent = GetNode().Parent();
+    const Vector2 scale = parent ? Math::XY(parent->WorldScale()) : Vector2();
+    if (!canvas || !button || !button->GetNode().IsActive() || scale.x == 0.0f || scale.y == 0.0f) {
+        return;
+    }
+    Engine::Canvas::ForceLayout();
+    const Engine::Rect own = Extent(GetNode());
+    const Engine::Rect close = Engine::RectTransform::Of(button->GetNode()).WorldRect();
+    const auto* keptClear = GetNode().FindComponent<UIKeptClearOfWindows>();
+    const bool isKeptClear = keptClear && keptClear->IsActiveAndEnabled();
+    if (!holder.Overlaps(isKeptClear ? own : close)) {
+        return;
+    }
+    const Engine::Rect screen = canvas->Rectangle().WorldRect();
+    const float clearance = kClearance * scale.x;
+    std::optional<Vector2> move = isKeptClear ? LeastMoveClearOf(own, {holder}, screen, clearance) : std::nullopt;
+    if (!move) {
+        // Its close button moves where all of it stays on the screen.
+        const Engine::Rect bounds{screen.x + close.x - own.x, screen.y + close.y - own.y,
+                                  screen.width - own.width + close.width, screen.height - own.height + close.height};
+        move = LeastMoveClearOf(close, {holder}, bounds, clearance);
+    }
+    if (!move || *move == Vector2()) {
+        return;
+    }
+    if (!_ownPosition) {
+        _ownPosition = rect.AnchoredPosition();
+    }
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + *move / scale);
+    Engine::Canvas::ForceLayout();
+}
+
 void UIWindow::LateUpdate() {
     const bool hasJustOpened = std::exchange(_hasJustOpened, false);
     if (IsFloating()) {
         if (hasJustOpened) {
+            _madeWayFor.reset();
             OpenInItsPlace();
         } else {
             KeepTitleInPlace();
         }
         KeepPanelsClear();
+        MakeWay();
     }
     if (hasJustOpened) {
         Engine::Pointer::LetPressesIn(Engine::RectTransform::Of(GetNode()).WorldRect());

@@ -22,9 +22,10 @@ class UISendNavigationSetup;
 /// When it opens, and when it grows or shrinks while open, it moves as little as it must so as not to lie, with the
 /// panels that hang on it, over the close button of another open window, nor over a control kept clear of windows,
 /// where there is room for that on the screen; out of another window's way, it goes back to its own place the next
-/// time it opens. Where only a panel that hangs beside it would lie over them, such as the worn items compared beside
-/// an item's details, that panel slides up or down along its side instead, so that the window's own buttons stand
-/// where its place puts them.
+/// time it opens. A window that holds its place, such as a talk, moves for no other window: those it lies over make way
+/// instead. Where only a panel that hangs beside it would lie over them, such as the worn items compared beside an
+/// item's details, that panel slides up or down along its side instead, so that the window's own buttons stand where
+/// its place puts them.
 ///
 /// It is never taller than the screen, and stays on it with its title and close button: a window that would be taller
 /// gives the part of it that scrolls what room is left.
@@ -52,6 +53,11 @@ public:
     Engine::Ref<UISendNavigationSetup> navigationSetup;
     /// What other windows that open keep clear of.
     ButtonRef closeButton;
+    /// Whether it keeps its own place whatever else is open, as a talk does so that each entry stands where the player
+    /// met it: it steps aside from no other window, and an open window whose close button it comes to lie over, or
+    /// that it covers while that window is kept clear of, makes the shortest move that clears it instead, and goes
+    /// back to its own place the next time it opens. It still keeps clear of the controls that are no windows.
+    bool holdsItsPlace = false;
 
     /// Lists the action `Close`.
     void Describe(Engine::Fields& fields) override;
@@ -79,6 +85,12 @@ private:
     /// Off the close buttons of other windows and the controls kept clear of windows. Gives whether it stepped aside
     /// from another window's close button, or from a window kept clear of.
     bool KeepClear();
+    /// Where it holds its place, moves each other open window that it lies over out of its way, when it opens or what
+    /// it covers changes.
+    void MakeWay();
+    /// The shortest move, on the screen, of all of it, where it is kept clear of, else of its close button, off what a
+    /// window that holds its place covers.
+    void MakeWayFor(const Engine::Rect& holder);
     /// Where what a panel that hangs on a window, such as an item's details, keeps clear of lies within the room that
     /// its content leaves to spare at its top, and that the part of it that scrolls can give down to its own least
     /// height, it gives up as much of that room as it must and moves only as it would for the rest, so that its foot
@@ -156,6 +168,8 @@ private:
     /// The panels hanging beside it that found no room there, such as the worn items compared beside an item's details
     /// when a smith's window and the hotbar leave none.
     std::vector<Engine::Ref<Engine::Node>> _panelsSetAside;
+    /// What it covered on the screen when it last made way for itself, where it holds its place.
+    std::optional<Engine::Rect> _madeWayFor;
     /// The panels hanging beside it and their sizes as of the last frame.
     std::vector<std::pair<const void*, Vector2>> _panelSizes;
 };
