@@ -86,6 +86,9 @@ protected:
     void SerializeClientReadyData(ByteWriter& writer) override;
 
 private:
+    /// Everyone else still playing reads who went.
+    void TellOthersOfLeaving(ConnectionId connectionId) const;
+
     /// What the host keeps of a guest's character that the guest is never sent, and so cannot bring along again.
     struct ServerOnlyRecord {
         std::int64_t lastPkOnTime = 0;

@@ -6,6 +6,7 @@
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "game/handlers/storage_handlers.hpp"
@@ -187,9 +188,24 @@ void LanRpgNetworkManager::SpawnPendingCharacters() {
 }
 
 void LanRpgNetworkManager::OnPeerDisconnected(ConnectionId connectionId) {
+    TellOthersOfLeaving(connectionId);
     BaseGameNetworkManager::OnPeerDisconnected(connectionId);
     _pendingSpawnPlayerCharacters.erase(connectionId);
     UnregisterPlayerCharacter(connectionId);
+}
+
+void LanRpgNetworkManager::TellOthersOfLeaving(ConnectionId connectionId) const {
+    const IPlayerCharacterData* leaving = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
+    IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+    if (!leaving || !messages) {
+        return;
+    }
+    for (const ConnectionId other : Server().ConnectionIds()) {
+        if (other != connectionId && ServerUserHandlers->TryGetPlayerCharacter(other)) {
+            messages->SendFormattedGameMessage(other, UIFormatKeys::UI_FORMAT_PLAYER_LEFT_THE_GAME,
+                                               {leaving->CharacterName()});
+        }
+    }
 }
 
 BasePlayerCharacterEntity* LanRpgNetworkManager::SpawnPlayerCharacter(ConnectionId connectionId,

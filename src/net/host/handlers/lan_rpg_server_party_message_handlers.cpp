@@ -1,6 +1,7 @@
 #include "net/host/handlers/lan_rpg_server_party_message_handlers.hpp"
 
 #include "characters/player_data.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/handlers/game_message_handlers.hpp"
 #include "net/server/registries/default_server_party_handlers.hpp"
@@ -41,9 +42,15 @@ void RemoveMember(PartyData& party, const std::string& memberId) {
     SendRemovePartyMemberToMembers(party, memberId);
 }
 
+/// The leader's leaving ends the party, and the others are told why theirs has gone.
 void Disband(const PartyData& party) {
+    const std::string leaderName = party.GetLeader().characterName;
     for (const std::string& memberId : party.GetMemberIds()) {
         Release(party, memberId);
+        if (!party.IsLeader(memberId)) {
+            SendFormattedGameMessageByCharacterId(memberId, UIFormatKeys::UI_FORMAT_PARTY_ENDED_BY_LEADER,
+                                                  {leaderName});
+        }
     }
     Parties().RemoveParty(party.id);
 }
@@ -105,6 +112,10 @@ void LanRpgServerPartyMessageHandlers::HandleRequestSendPartyInvitation(
             GameMessages().SendNotifyPartyInvitation(
                 invitee->GetConnectionId(),
                 {player.Id(), player.CharacterName(), player.Level(), party.id, party.shareExp, party.shareItem});
+            GameMessages().SendFormattedGameMessage(
+                context.connectionId, UIFormatKeys::UI_FORMAT_PARTY_INVITATION_SENT,
+                {invitee->CharacterName(),
+                 Engine::Text::ToString(DefaultServerPartyHandlers::PartyInvitationDuration / 1000)});
         });
     });
 }
@@ -120,6 +131,11 @@ void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
             SendSetFullPartyData(context.connectionId, party);
             SendAddPartyMemberToMembers(party, party.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
+            // The acceptance's own answer says only that it was accepted; both sides learn who is now with whom.
+            GameMessages().SendFormattedGameMessage(context.connectionId, UIFormatKeys::UI_FORMAT_PARTY_JOINED,
+                                                    {party.GetLeader().characterName});
+            SendFormattedGameMessageToMembers(party, player.Id(), UIFormatKeys::UI_FORMAT_PARTY_MEMBER_JOINED,
+                                              {player.CharacterName()});
         };
         // Answered either way: a refused acceptance has not run out unanswered.
         _unanswered.Answered(request.partyId, player.Id());
@@ -147,8 +163,14 @@ void LanRpgServerPartyMessageHandlers::HandleRequestKickMemberFromParty(
     const RequestContext& context, const RequestKickMemberFromPartyMessage& request,
     const Responder<ResponseKickMemberFromPartyMessage>& result) {
     ServePlayer(context, result, [&](IPlayerCharacterData& player) {
-        return IfAllowed(CanKickMemberFromParty(Parties(), player, request.memberId),
-                         [&](PartyData& party) { RemoveMember(party, request.memberId); });
+        return IfAllowed(CanKickMemberFromParty(Parties(), player, request.memberId), [&](PartyData& party) {
+            const std::string memberName = party.GetMember(request.memberId).characterName;
+            RemoveMember(party, request.memberId);
+            SendFormattedGameMessageByCharacterId(request.memberId, UIFormatKeys::UI_FORMAT_PARTY_KICKED_YOU,
+                                                  {player.CharacterName()});
+            SendFormattedGameMessageToMembers(party, {}, UIFormatKeys::UI_FORMAT_PARTY_MEMBER_KICKED,
+                                              {player.CharacterName(), memberName});
+        });
     });
 }
 
@@ -161,7 +183,10 @@ void LanRpgServerPartyMessageHandlers::HandleRequestLeaveParty(const RequestCont
                 Disband(party);
             } else {
                 RemoveMember(party, player.Id());
+                SendFormattedGameMessageToMembers(party, {}, UIFormatKeys::UI_FORMAT_PARTY_MEMBER_LEFT,
+                                                  {player.CharacterName()});
             }
+            GameMessages().SendGameMessage(context.connectionId, UITextKeys::UI_LABEL_YOU_LEFT_THE_PARTY);
         });
     });
 }

@@ -57,6 +57,21 @@ void SendGameMessageByCharacterId(std::string_view characterId, UITextKeys messa
     }
 }
 
+void SendFormattedGameMessageByCharacterId(std::string_view characterId, UIFormatKeys format,
+                                           const std::vector<std::string>& arguments) {
+    if (const std::optional<ConnectionId> connectionId =
+            GameInstance::ServerUserHandlers->TryGetConnectionId(characterId)) {
+        GameMessages().SendFormattedGameMessage(*connectionId, format, arguments);
+    }
+}
+
+void SendFormattedGameMessageToMembers(const SocialGroupData& group, std::string_view exceptCharacterId,
+                                       UIFormatKeys format, const std::vector<std::string>& arguments) {
+    for (const ConnectionId connectionId : OnlineMembers(group, exceptCharacterId)) {
+        GameMessages().SendFormattedGameMessage(connectionId, format, arguments);
+    }
+}
+
 std::vector<ConnectionId> OnlineMembers(const SocialGroupData& group, std::string_view exceptCharacterId) {
     std::vector<ConnectionId> connections;
     for (const std::string& memberId : group.GetMemberIds()) {

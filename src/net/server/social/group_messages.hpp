@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/text/ui_format_keys.hpp"
 #include "core/text/ui_text_keys.hpp"
 #include "engine/replication/connection.hpp"
 #include "records/social/guild_data.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,11 @@ inline namespace ServerGameMessageHandlersExtensions {
 
 IServerGameMessageHandlers& GameMessages();
 void SendGameMessageByCharacterId(std::string_view characterId, UITextKeys message);
+void SendFormattedGameMessageByCharacterId(std::string_view characterId, UIFormatKeys format,
+                                           const std::vector<std::string>& arguments);
+/// A notice to each member who is online, but the one named.
+void SendFormattedGameMessageToMembers(const SocialGroupData& group, std::string_view exceptCharacterId,
+                                       UIFormatKeys format, const std::vector<std::string>& arguments);
 
 /// The connections of the members who are online, in member order.
 std::vector<ConnectionId> OnlineMembers(const SocialGroupData& group, std::string_view exceptCharacterId = {});

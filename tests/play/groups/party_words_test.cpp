@@ -1,0 +1,295 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/party_handlers.hpp"
+#include "net/asking.hpp"
+#include "net/client/hubs/client_party_actions.hpp"
+#include "records/social/social_group_data.hpp"
+#include "support/frames.hpp"
+#include "support/game/controls.hpp"
+#include "support/game/puppet_guest.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
+#include "support/player.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Fenwyr::Testing {
+namespace {
+
+/// Opens the party window the way the player's own hand does: T by mouse, the menu's Party by touch.
+void OpenThePartyWindow(bool byTouch) {
+    if (byTouch) {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenParty");
+    } else {
+        PressKey(Engine::KeyCode::T);
+    }
+    WaitUntil([] { return FindWidget("Party/Leave") != nullptr || FindWidget("Party/NewParty") != nullptr; }, 5);
+}
+
+void Press(bool byTouch, const std::string& path) {
+    if (byTouch) {
+        Tap(path);
+    } else {
+        Click(path);
+    }
+}
+
+struct Hand {
+    const char* name;
+    bool hostByTouch;
+    int width;
+    int height;
+};
+
+class PartyWindowInPlace : public testing::TestWithParam<Hand> {};
+
+// The leader keeps the party window open beside the guest's window while the guest joins and two more fill the party:
+// its buttons stand where they stood, so a quick press at five frames a second where Leave stood asks whether to leave.
+TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
+    const bool byTouch = GetParam().hostByTouch;
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame(Options{.usesTouch = byTouch});
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    Engine::Screen::SetResolution(GetParam().width, GetParam().height, Engine::FullScreenMode::Windowed);
+    const BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
+
+    // The guest's window is open first, and the invitation goes from it.
+    if (byTouch) {
+        Tap(OnScreen(other));
+        Tap("Use");
+    } else {
+        Click(OnScreen(other));
+        PressKey(Engine::KeyCode::E);
+    }
+    WaitUntil([] { return FindWidget("PlayerMenu/Trade") != nullptr; }, 5);
+    OpenThePartyWindow(byTouch);
+    Press(byTouch, "Party/NewParty");
+    Press(byTouch, "PartyCreate/CreateParty");
+    WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
+    WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
+    PassTime(0.3f);
+    SavePicture(std::string("party_window_one_") + GetParam().name);
+    const char* const buttons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
+    std::vector<Engine::Rect> before;
+    for (const char* button : buttons) {
+        before.push_back(ScreenRectOf(button));
+    }
+
+    Press(byTouch, "PlayerMenu/InviteToParty");
+    guest.Do([] {
+        WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);
+        Click("PartyInvitation/Accept");
+    });
+    WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; }, 10);
+    PassTime(0.5f);
+    SavePicture(std::string("party_window_two_") + GetParam().name);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(ScreenRectOf(buttons[i]), before[i]) << buttons[i] << " moved when the guest joined";
+    }
+    // Two more fill the party.
+    std::vector<std::unique_ptr<PuppetGuest>> more;
+    for (const char* name : {"Bosun", "Skipper"}) {
+        more.push_back(std::make_unique<PuppetGuest>(NewDeckhand("Sura", name)));
+        EXPECT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {more.back()->Entity()->Id()})), "done");
+        EXPECT_EQ(Outcome(more.back()->Ask(Ids::AcceptPartyInvitation, {Me().PartyId(), Me().Id()})), "done");
+    }
+    WaitUntil([] { return GameInstance::JoinedParty->CountMember() == 4; }, 5);
+    PassTime(0.5f);
+    SavePicture(std::string("party_window_full_") + GetParam().name);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(ScreenRectOf(buttons[i]), before[i]) << buttons[i] << " moved when the party filled";
+    }
+
+    {
+        const SlowFrames slow(5);
+        if (byTouch) {
+            QuickTap(before.back().Center());
+        } else {
+            ClickOnArrival(before.back().Center());
+        }
+    }
+    WaitUntil([] { return FindWidget("MessageDialog/Yes") != nullptr; }, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PartyWindowInPlace,
+                         testing::Values(Hand{"ByTouch", true, 1280, 720}, Hand{"ByMouse", false, 1280, 720},
+                                         Hand{"ByTouchAt1024", true, 1024, 768}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the guest's buttons stood before the host joined; kept over there, between two of its steps.
+Engine::Rect s_leave;
+Engine::Rect s_makeLeader;
+
+// The same on a guest by mouse who leads, while the host joins by touch.
+TEST(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodOnALeadingGuest) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame(Options{.usesTouch = true});
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhandBeside(guest, host);
+    guest.Do([] {
+        Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+        PressKey(Engine::KeyCode::T);
+        Click("Party/NewParty");
+        Click("PartyCreate/CreateParty");
+        WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
+        BasePlayerCharacterEntity* other = nullptr;
+        for (BasePlayerCharacterEntity* player : Engine::Scenes::FindAll<BasePlayerCharacterEntity>()) {
+            other = player != &Me() ? player : other;
+        }
+        Click(OnScreen(*other));
+        PressKey(Engine::KeyCode::E);
+        WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
+        PassTime(0.3f);
+        SavePicture("party_window_guest_one");
+        s_leave = ScreenRectOf("Party/Leave");
+        s_makeLeader = ScreenRectOf("Party/MakeLeader");
+        Click("PlayerMenu/InviteToParty");
+    });
+    WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);
+    Tap("PartyInvitation/Accept");
+    guest.Do([] {
+        WaitUntil([] { return GameInstance::JoinedParty->CountMember() == 2; }, 15);
+        PassTime(0.5f);
+        SavePicture("party_window_guest_two");
+        EXPECT_EQ(ScreenRectOf("Party/Leave"), s_leave);
+        EXPECT_EQ(ScreenRectOf("Party/MakeLeader"), s_makeLeader);
+    });
+}
+
+/// What each side reads, in one language.
+struct Words {
+    const char* language;
+    const char* sent;
+    const char* declined;
+    const char* joined;
+    const char* theyJoined;
+    const char* theyLeft;
+    const char* youLeft;
+    const char* leaderLeft;
+    const char* kicked;
+    const char* theyLeftTheGame;
+};
+
+class PartyWords : public testing::TestWithParam<Words> {};
+
+// A host by mouse and a guest by touch: each side of an invitation, its refusal, a joining, a leave, the leader's
+// leaving, a removal and a player's leaving the game reads what happened, in its own language. (A lapse is told to both
+// sides as the invitation's window counts down.)
+TEST_P(PartyWords, EachSideIsToldWhatHappened) {
+    const Words& words = GetParam();
+    Peer guest([] { StartStarterGame(Options{.usesTouch = true}); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Hero"));
+    LanguageManager::ChangeLanguage(words.language);
+    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, words.language);
+    const BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
+    const std::string guestName = other.CharacterName();
+    const auto format = [](const char* text, const std::string& name) {
+        std::string out = text;
+        out.replace(out.find("{0}"), 3, name);
+        return out;
+    };
+
+    // The host makes a party and invites the guest from its window; the guest joins by a tap.
+    PressKey(Engine::KeyCode::T);
+    Click("Party/NewParty");
+    Click("PartyCreate/CreateParty");
+    WaitUntil([] { return GameInstance::JoinedParty.has_value(); }, 5);
+    PressKey(Engine::KeyCode::T);
+    Click(OnScreen(other));
+    PressKey(Engine::KeyCode::E);
+    WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
+    Click("PlayerMenu/InviteToParty");
+    WaitUntil([&] { return ShowsText(format(words.sent, guestName)); }, 3);
+    guest.Do(
+        [](const std::string& declined) {
+            WaitUntil([] { return FindWidget("PartyInvitation/Decline") != nullptr; }, 10);
+            Tap("PartyInvitation/Decline");
+            WaitUntil([&] { return ShowsText(declined); }, 3);
+        },
+        words.declined);
+    WaitUntil([&] { return ShowsText(words.declined); }, 3);
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({std::string(other.Id())}, {});
+    guest.Do(
+        [](const std::string& joined) {
+            WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);
+            Tap("PartyInvitation/Accept");
+            WaitUntil([&] { return ShowsText(joined); }, 3);
+        },
+        format(words.joined, "Hero"));
+    WaitUntil([&] { return ShowsText(format(words.theyJoined, guestName)); }, 3);
+
+    // The guest leaves the party from its window.
+    guest.Do(
+        [](const std::string& youLeft) {
+            Tap("Gameplay/MenuButton");
+            Tap("TouchMenu/OpenParty");
+            Tap("Party/Leave");
+            Tap("MessageDialog/Yes");
+            WaitUntil([] { return Me().PartyId() == 0; }, 5);
+            WaitUntil([&] { return ShowsText(youLeft); }, 3);
+            Tap("Party/Close");
+        },
+        words.youLeft);
+    WaitUntil([&] { return ShowsText(format(words.theyLeft, guestName)); }, 3);
+
+    // Invited again, the guest joins; then the host, who leads, leaves and so ends the party.
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({std::string(other.Id())}, {});
+    guest.Do([] {
+        WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);
+        Tap("PartyInvitation/Accept");
+        WaitUntil([] { return Me().PartyId() > 0; }, 5);
+    });
+    PressKey(Engine::KeyCode::T);
+    Click("Party/Leave");
+    Click("MessageDialog/Yes");
+    WaitUntil([] { return !GameInstance::JoinedParty.has_value(); }, 5);
+    WaitUntil([&] { return ShowsText(words.youLeft); }, 3);
+    guest.Do([](const std::string& leaderLeft) { WaitUntil([&] { return ShowsText(leaderLeft); }, 3); },
+             format(words.leaderLeft, "Hero"));
+    PressKey(Engine::KeyCode::T);
+
+    // Once more, and the host removes the guest from the party.
+    PressKey(Engine::KeyCode::T);
+    Click("Party/NewParty");
+    Click("PartyCreate/CreateParty");
+    WaitUntil([] { return GameInstance::JoinedParty.has_value(); }, 5);
+    GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({std::string(other.Id())}, {});
+    guest.Do([] {
+        WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);
+        Tap("PartyInvitation/Accept");
+        WaitUntil([] { return Me().PartyId() > 0; }, 5);
+    });
+    WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; }, 5);
+    GameInstance::ClientPartyHandlers->RequestKickMemberFromParty({std::string(other.Id())}, {});
+    guest.Do([](const std::string& kicked) { WaitUntil([&] { return ShowsText(kicked); }, 3); },
+             format(words.kicked, "Hero"));
+
+    // The guest leaves the game from its menu; the host is told who went.
+    guest.Do([] {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenLogout");
+        WaitUntil([] { return FindWidget("Guides/Logout") != nullptr; }, 3);
+    });
+    WaitUntil([&] { return ShowsText(format(words.theyLeftTheGame, guestName)); }, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PartyWords,
+                         testing::Values(Words{"ENG", "Party invitation sent to {0}", "Party invitation declined",
+                                               "You joined the party of {0}.", "{0} joined the party.",
+                                               "{0} left the party.", "You left the party.",
+                                               "{0}, who led the party, left it", "{0} removed you from the party.",
+                                               "{0} left the game."},
+                                         Words{"TR", "Grup daveti {0} adlı oyuncuya gitti", "Grup daveti reddedildi",
+                                               "{0} adlı oyuncunun grubuna katıldın.", "{0} gruba katıldı.",
+                                               "{0} gruptan ayrıldı.", "Gruptan ayrıldın.", "Grubu yöneten {0} ayrıldı",
+                                               "{0} seni gruptan çıkardı.", "{0} oyundan ayrıldı."}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+} // namespace
+} // namespace Fenwyr::Testing
