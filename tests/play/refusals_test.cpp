@@ -1386,6 +1386,42 @@ TEST_P(WalkingIntoTheSluice, BelowItsLevelTellsWhyOnceEachTime) {
 INSTANTIATE_TEST_SUITE_P(ByKeysAndStick, WalkingIntoTheSluice, testing::Values("keys", "stick"),
                          [](const auto& info) { return std::string(info.param); });
 
+// One who walks into the portal is told once, and not again as he gets on a caravan there and drives it out, though
+// the caravan's body comes in with him and his own goes without a word; walking in again later is told again.
+TEST(PortalRefusals, GettingOnACaravanInThePortalTellsNothingMoreAndWalkingInAgainTellsAgain) {
+    const WarpPortalEntity& gate = StandSouthOfTheSluice("ENG", 8, 6);
+    KeepGameMessages();
+    const auto timesTold = [] {
+        int told = 0;
+        while (WasTold(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL)) {
+            ++told;
+        }
+        return told;
+    };
+    timesTold();
+    BasePlayerCharacterEntity& hero = Me();
+    const SlowFrames slow(5);
+    HoldKey(KeyCode::W);
+    WaitUntil([&] { return hero.Position().z > gate.Position().z - 0.2f; }, 8);
+    ReleaseKey(KeyCode::W);
+    const auto& caravan = Spawn<VehicleEntity>("templates/vehicles/salt_caravan", hero.Position());
+    PassTime(0.5f);
+    hero.CallCmdEnterVehicle(caravan.GetObjectId(), IVehicleEntity::kDriverSeat);
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == &caravan; }, 5);
+    PassTime(1);
+    HoldKey(KeyCode::W);
+    WaitUntil([&] { return caravan.Position().z > gate.Position().z + 4; }, 8);
+    ReleaseKey(KeyCode::W);
+    PassTime(1);
+    hero.CallCmdExitVehicle();
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == nullptr; }, 5);
+    PassTime(1);
+    EXPECT_EQ(timesTold(), 1) << "walking in, getting on and driving out";
+    hero.Teleport(gate.Position() - Vector3(0, 0, 6), Math::kIdentity, false);
+    PassTime(1);
+    WalkThroughTheSluiceAndBack(fmt::format("5 keys {}", kSluiceLevelRefusals[0].second));
+}
+
 // A guest below the Sluice's level who walks into its portal hears from the host why it does not take him, in his own
 // language, once for each time he walks in and not for every frame he stands in it.
 TEST(PortalRefusals, AGuestWhoWalksIntoThePortalBelowItsLevelIsToldWhyOnceEachTime) {
