@@ -589,25 +589,6 @@ void WalkIntoTheSluiceWithoutItsTally(const std::string& language, float framesP
     ReleaseKey(KeyCode::W);
 }
 
-/// A player of level 8 walks into the portal to the Sluice from six metres south, on the keys or by touch with the move
-/// stick pushed ahead, at so many frames a second, and walks on through it.
-void WalkIntoTheSluiceBelowItsLevel(const std::string& language, bool usesTouch, float framesPerSecond) {
-    const WarpPortalEntity& gate = StandSouthOfTheSluice(language, 8, 6, Options{.usesTouch = usesTouch});
-    const SlowFrames slow(framesPerSecond);
-    const float beyond = gate.Position().z + 1.5f;
-    if (usesTouch) {
-        const Vector2 stick = MiddleOf("Gameplay/MoveJoystick/Base");
-        PutFinger(stick);
-        SlideFinger(stick + Vector2(0, 50));
-        WaitUntil([&] { return Me().Position().z > beyond; }, 6);
-        LiftFinger();
-    } else {
-        HoldKey(KeyCode::W);
-        WaitUntil([&] { return Me().Position().z > beyond; }, 6);
-        ReleaseKey(KeyCode::W);
-    }
-}
-
 /// A player of level 8 six metres south of the portal to the Sluice clicks or taps it quickly, at so many frames a
 /// second, and walks there.
 void ClickTheSluiceFromAfarBelowItsLevel(const std::string& language, bool usesTouch, float framesPerSecond) {
@@ -987,17 +968,11 @@ const Refusal kRefusals[] = {
     {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt15FramesASecond",
      [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 15); },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
-    {"WalkIntoThePortalToTheSluiceBelowItsLevelAt5FramesASecond",
-     [](const std::string& language) { WalkIntoTheSluiceBelowItsLevel(language, false, 5); },
-     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
     {"ClickThePortalToTheSluiceBelowItsLevelFromAfarAt5FramesASecond",
      [](const std::string& language) { ClickTheSluiceFromAfarBelowItsLevel(language, false, 5); },
      "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
     {"TapThePortalToTheSluiceBelowItsLevelFromAfarAt15FramesASecond",
      [](const std::string& language) { ClickTheSluiceFromAfarBelowItsLevel(language, true, 15); },
-     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
-    {"PushTheStickIntoThePortalToTheSluiceBelowItsLevelAt15FramesASecond",
-     [](const std::string& language) { WalkIntoTheSluiceBelowItsLevel(language, true, 15); },
      "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
     {"ClickThePortalToTheSluiceStandingInItAt5FramesASecond",
      [](const std::string& language) { ClickTheSluiceStandingInIt(language, 5); }, "You need 1 Sluice Tally for that.",
@@ -1319,6 +1294,15 @@ TEST(AttackInASafeArea, AGuestIsToldWhyAFoeThereCannotBeAttacked) {
     EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
 }
 
+/// How many times since last asked the player has been told the level that a map asks for.
+int TimesToldAMapsLevel() {
+    int told = 0;
+    while (WasTold(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL)) {
+        ++told;
+    }
+    return told;
+}
+
 /// Given "RATE CONTROL REFUSAL", in this process or a guest's: walks from where the player stands through the portal to
 /// the Sluice and on at that many frames a second, on the keys or by touch with the move stick, then back out the way
 /// he came; expects to have seen the refusal on the way and to have been told it once for each time in.
@@ -1329,8 +1313,7 @@ void WalkThroughTheSluiceAndBack(const std::string& rateControlAndRefusal) {
     words >> framesPerSecond >> control >> std::ws;
     std::string refusal;
     std::getline(words, refusal);
-    while (WasTold(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL)) {
-    }
+    TimesToldAMapsLevel();
     const SlowFrames slow(framesPerSecond);
     const float ahead = PortalTo("Ninefold Sluice").Position().z + 1.5f;
     const float behind = Me().Position().z;
@@ -1352,11 +1335,7 @@ void WalkThroughTheSluiceAndBack(const std::string& rateControlAndRefusal) {
     walk(true, [&] { return (isSeen |= ShowsText(refusal)) && Me().Position().z > ahead; });
     walk(false, [&] { return Me().Position().z < behind + 1; });
     PassTime(1);
-    int timesTold = 0;
-    while (WasTold(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL)) {
-        ++timesTold;
-    }
-    EXPECT_EQ(timesTold, 2) << "told not once for each time in";
+    EXPECT_EQ(TimesToldAMapsLevel(), 2) << "told not once for each time in";
     EXPECT_EQ(Me().CurrentMapName(), "Wrackweed Shoals");
 }
 
@@ -1391,14 +1370,7 @@ INSTANTIATE_TEST_SUITE_P(ByKeysAndStick, WalkingIntoTheSluice, testing::Values("
 TEST(PortalRefusals, GettingOnACaravanInThePortalTellsNothingMoreAndWalkingInAgainTellsAgain) {
     const WarpPortalEntity& gate = StandSouthOfTheSluice("ENG", 8, 6);
     KeepGameMessages();
-    const auto timesTold = [] {
-        int told = 0;
-        while (WasTold(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL)) {
-            ++told;
-        }
-        return told;
-    };
-    timesTold();
+    TimesToldAMapsLevel();
     BasePlayerCharacterEntity& hero = Me();
     const SlowFrames slow(5);
     HoldKey(KeyCode::W);
@@ -1416,7 +1388,7 @@ TEST(PortalRefusals, GettingOnACaravanInThePortalTellsNothingMoreAndWalkingInAga
     hero.CallCmdExitVehicle();
     WaitUntil([&] { return hero.PassengingVehicleEntity() == nullptr; }, 5);
     PassTime(1);
-    EXPECT_EQ(timesTold(), 1) << "walking in, getting on and driving out";
+    EXPECT_EQ(TimesToldAMapsLevel(), 1) << "walking in, getting on and driving out";
     hero.Teleport(gate.Position() - Vector3(0, 0, 6), Math::kIdentity, false);
     PassTime(1);
     WalkThroughTheSluiceAndBack(fmt::format("5 keys {}", kSluiceLevelRefusals[0].second));
