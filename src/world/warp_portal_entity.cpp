@@ -58,7 +58,8 @@ void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     if (warpImmediatelyWhenEnter) {
-        if (IsServer()) {
+        // Each collider of a body comes in by itself; one who walks in is answered once.
+        if (IsServer() && IsComingIn(*player)) {
             if (WouldTake(*player)) {
                 _waiting.erase(player->Id());
             } else {
@@ -74,6 +75,9 @@ void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
 void WarpPortalEntity::OnTriggerStay(Engine::Collider& other) {
     // One who arrived standing in it, or came in before it would take him, need not step out and back in.
     BasePlayerCharacterEntity* player = warpImmediatelyWhenEnter && IsServer() ? PlayerOf(other) : nullptr;
+    if (player) {
+        _lastStepIn.insert_or_assign(player->Id(), Engine::TriggerSensor::StepCount());
+    }
     const auto waiting = player ? _waiting.find(player->Id()) : _waiting.end();
     if (waiting == _waiting.end()) {
         return;
@@ -90,6 +94,14 @@ void WarpPortalEntity::OnTriggerStay(Engine::Collider& other) {
         waiting->second = refusal;
         EnterWarp(*player);
     }
+}
+
+bool WarpPortalEntity::IsComingIn(const BasePlayerCharacterEntity& player) {
+    // A body that goes out raises no exit when it is disabled or destroyed, so what was in counts only while some part
+    // of it stays in, step after step. The parts that come in within one step come in together.
+    const std::uint64_t step = Engine::TriggerSensor::StepCount();
+    std::erase_if(_lastStepIn, [step](const auto& lastIn) { return lastIn.second + 1 < step; });
+    return _lastStepIn.try_emplace(player.Id(), step).second;
 }
 
 UITextKeys WarpPortalEntity::RequirementRefusal(BasePlayerCharacterEntity& player) const {

@@ -4,6 +4,7 @@
 #include "entities/base/base_game_entity.hpp"
 #include "gamedata/maps/warp_destination.hpp"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,8 @@ private:
     void OnTriggerStay(Engine::Collider& other);
     void OnTriggerExit(Engine::Collider& other);
     void ShowSignals(bool areShown);
+    /// Whether the player comes in now, rather than another part of his body or mount joining one already in.
+    bool IsComingIn(const BasePlayerCharacterEntity& player);
     /// Whether `EnterWarp` would send the player on now.
     bool WouldTake(BasePlayerCharacterEntity& player) const;
 
@@ -59,6 +62,8 @@ private:
     /// Players who came in while it would not take them, and whom it takes once it would while they stand in it, by
     /// the requirement's refusal that they were last told.
     std::unordered_map<std::string, UITextKeys> _waiting;
+    /// The last step in which some part of each player who came in was in it, by the player's id.
+    std::unordered_map<std::string, std::uint64_t> _lastStepIn;
 };
 
 } // namespace Fenwyr

@@ -45,6 +45,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace Fenwyr {
@@ -570,8 +571,9 @@ void TapUseAtTheSluiceDuringAHeal(const std::string& language, float framesPerSe
 }
 
 /// Stands the player this far south of the portal to the Sluice, facing it with the camera behind him.
-const WarpPortalEntity& StandSouthOfTheSluice(const std::string& language, int level, float distance) {
-    const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6);
+const WarpPortalEntity& StandSouthOfTheSluice(const std::string& language, int level, float distance,
+                                              const Options& options = {}) {
+    const WarpPortalEntity& gate = StandAtTheSluiceWithoutItsTally(language, 6, options);
     Me().SetLevel(level);
     Me().Teleport(gate.Position() - Vector3(0, 0, distance), Math::kIdentity, false);
     PassTime(1);
@@ -585,6 +587,18 @@ void WalkIntoTheSluiceWithoutItsTally(const std::string& language, float framesP
     HoldKey(KeyCode::W);
     WaitUntil([] { return Me().Position().z > -4.5f; }, 5);
     ReleaseKey(KeyCode::W);
+}
+
+/// A player of level 8 six metres south of the portal to the Sluice clicks or taps it quickly, at so many frames a
+/// second, and walks there.
+void ClickTheSluiceFromAfarBelowItsLevel(const std::string& language, bool usesTouch, float framesPerSecond) {
+    const WarpPortalEntity& gate = StandSouthOfTheSluice(language, 8, 6, Options{.usesTouch = usesTouch});
+    const SlowFrames slow(framesPerSecond);
+    if (usesTouch) {
+        QuickTap(OnScreen(gate));
+    } else {
+        ClickOnArrival(OnScreen(gate));
+    }
 }
 
 /// Stands in the portal until its first word is gone, then clicks it there: at its middle, or on its ring beside his
@@ -954,6 +968,12 @@ const Refusal kRefusals[] = {
     {"WalkIntoThePortalToTheSluiceWithoutItsTallyAt15FramesASecond",
      [](const std::string& language) { WalkIntoTheSluiceWithoutItsTally(language, 15); },
      "You need 1 Sluice Tally for that.", "Bunun için 1 Savak Çetelesi gerekir."},
+    {"ClickThePortalToTheSluiceBelowItsLevelFromAfarAt5FramesASecond",
+     [](const std::string& language) { ClickTheSluiceFromAfarBelowItsLevel(language, false, 5); },
+     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
+    {"TapThePortalToTheSluiceBelowItsLevelFromAfarAt15FramesASecond",
+     [](const std::string& language) { ClickTheSluiceFromAfarBelowItsLevel(language, true, 15); },
+     "Ninefold Sluice opens at level 18; you are level 8.", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."},
     {"ClickThePortalToTheSluiceStandingInItAt5FramesASecond",
      [](const std::string& language) { ClickTheSluiceStandingInIt(language, 5); }, "You need 1 Sluice Tally for that.",
      "Bunun için 1 Savak Çetelesi gerekir."},
@@ -1272,6 +1292,133 @@ TEST(AttackInASafeArea, AGuestIsToldWhyAFoeThereCannotBeAttacked) {
         WaitUntil([] { return ShowsText(kHopperIsSafe); }, 3);
     });
     EXPECT_EQ(hopper.CurrentHp(), hopper.MaxHp());
+}
+
+/// How many times since last asked the player has been told the level that a map asks for.
+int TimesToldAMapsLevel() {
+    int told = 0;
+    while (WasTold(UIFormatKeys::UI_FORMAT_MAP_NEEDS_LEVEL)) {
+        ++told;
+    }
+    return told;
+}
+
+/// Given "RATE CONTROL REFUSAL", in this process or a guest's: walks from where the player stands through the portal to
+/// the Sluice and on at that many frames a second, on the keys or by touch with the move stick, then back out the way
+/// he came; expects to have seen the refusal on the way and to have been told it once for each time in.
+void WalkThroughTheSluiceAndBack(const std::string& rateControlAndRefusal) {
+    std::istringstream words(rateControlAndRefusal);
+    float framesPerSecond = 0;
+    std::string control;
+    words >> framesPerSecond >> control >> std::ws;
+    std::string refusal;
+    std::getline(words, refusal);
+    TimesToldAMapsLevel();
+    const SlowFrames slow(framesPerSecond);
+    const float ahead = PortalTo("Ninefold Sluice").Position().z + 1.5f;
+    const float behind = Me().Position().z;
+    const auto walk = [&](bool isAhead, const std::function<bool()>& until) {
+        if (control == "stick") {
+            const Vector2 stick = MiddleOf("Gameplay/MoveJoystick/Base");
+            PutFinger(stick);
+            SlideFinger(stick + Vector2(0, isAhead ? 50 : -50));
+            WaitUntil(until, 6);
+            LiftFinger();
+        } else {
+            const KeyCode key = isAhead ? KeyCode::W : KeyCode::S;
+            HoldKey(key);
+            WaitUntil(until, 6);
+            ReleaseKey(key);
+        }
+    };
+    bool isSeen = false;
+    walk(true, [&] { return (isSeen |= ShowsText(refusal)) && Me().Position().z > ahead; });
+    walk(false, [&] { return Me().Position().z < behind + 1; });
+    PassTime(1);
+    EXPECT_EQ(TimesToldAMapsLevel(), 2) << "told not once for each time in";
+    EXPECT_EQ(Me().CurrentMapName(), "Wrackweed Shoals");
+}
+
+constexpr std::pair<const char*, const char*> kSluiceLevelRefusals[] = {
+    {"ENG", "Ninefold Sluice opens at level 18; you are level 8."},
+    {"TR", "Dokuz Savak 18. seviyede açılır; sen 8. seviyedesin."}};
+
+// A player below the Sluice's level who walks into its portal, on the keys or with the move stick, is told why it
+// does not take him once for each time he walks in, not for every frame he stands in it nor for each part of his body.
+class WalkingIntoTheSluice : public testing::TestWithParam<const char*> {};
+
+TEST_P(WalkingIntoTheSluice, BelowItsLevelTellsWhyOnceEachTime) {
+    const std::string control = GetParam();
+    const WarpPortalEntity& gate = StandSouthOfTheSluice("ENG", 8, 6, Options{.usesTouch = control == "stick"});
+    KeepGameMessages();
+    for (const auto& [language, refusal] : kSluiceLevelRefusals) {
+        LanguageManager::ChangeLanguage(language);
+        for (const int framesPerSecond : {5, 15}) {
+            SCOPED_TRACE(::testing::Message() << language << " at " << framesPerSecond << " frames a second");
+            Me().Teleport(gate.Position() - Vector3(0, 0, 6), Math::kIdentity, false);
+            PassTime(1);
+            WalkThroughTheSluiceAndBack(fmt::format("{} {} {}", framesPerSecond, control, refusal));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysAndStick, WalkingIntoTheSluice, testing::Values("keys", "stick"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// One who walks into the portal is told once, and not again as he gets on a caravan there and drives it out, though
+// the caravan's body comes in with him and his own goes without a word; walking in again later is told again.
+TEST(PortalRefusals, GettingOnACaravanInThePortalTellsNothingMoreAndWalkingInAgainTellsAgain) {
+    const WarpPortalEntity& gate = StandSouthOfTheSluice("ENG", 8, 6);
+    KeepGameMessages();
+    TimesToldAMapsLevel();
+    BasePlayerCharacterEntity& hero = Me();
+    const SlowFrames slow(5);
+    HoldKey(KeyCode::W);
+    WaitUntil([&] { return hero.Position().z > gate.Position().z - 0.2f; }, 8);
+    ReleaseKey(KeyCode::W);
+    const auto& caravan = Spawn<VehicleEntity>("templates/vehicles/salt_caravan", hero.Position());
+    PassTime(0.5f);
+    hero.CallCmdEnterVehicle(caravan.GetObjectId(), IVehicleEntity::kDriverSeat);
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == &caravan; }, 5);
+    PassTime(1);
+    HoldKey(KeyCode::W);
+    WaitUntil([&] { return caravan.Position().z > gate.Position().z + 4; }, 8);
+    ReleaseKey(KeyCode::W);
+    PassTime(1);
+    hero.CallCmdExitVehicle();
+    WaitUntil([&] { return hero.PassengingVehicleEntity() == nullptr; }, 5);
+    PassTime(1);
+    EXPECT_EQ(TimesToldAMapsLevel(), 1) << "walking in, getting on and driving out";
+    hero.Teleport(gate.Position() - Vector3(0, 0, 6), Math::kIdentity, false);
+    PassTime(1);
+    WalkThroughTheSluiceAndBack(fmt::format("5 keys {}", kSluiceLevelRefusals[0].second));
+}
+
+// A guest below the Sluice's level who walks into its portal hears from the host why it does not take him, in his own
+// language, once for each time he walks in and not for every frame he stands in it.
+TEST(PortalRefusals, AGuestWhoWalksIntoThePortalBelowItsLevelIsToldWhyOnceEachTime) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand()).SetLevel(20);
+    AdmitDeckhand(guest);
+    TravelTo("Wrackweed Shoals", {0, 0, -40});
+    guest.Do([] {
+        ArriveIn("Wrackweed Shoals");
+        KeepGameMessages();
+    });
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.SetLevel(8);
+    const WarpPortalEntity& gate = PortalTo("Ninefold Sluice");
+    for (const auto& [language, refusal] : kSluiceLevelRefusals) {
+        guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, language);
+        for (const int framesPerSecond : {5, 15}) {
+            SCOPED_TRACE(::testing::Message() << language << " at " << framesPerSecond << " frames a second");
+            visitor.Teleport(gate.Position() - Vector3(0, 0, 6), Math::kIdentity, false);
+            PassTime(1);
+            guest.Do(WalkThroughTheSluiceAndBack, fmt::format("{} keys {}", framesPerSecond, refusal));
+            EXPECT_EQ(visitor.CurrentMapName(), "Wrackweed Shoals");
+        }
+    }
 }
 
 // A guest who buys more than he can pay for is told by the host the price and what he holds, in his own language,

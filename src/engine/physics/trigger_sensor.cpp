@@ -13,6 +13,7 @@ using Collision::Space;
 std::vector<TriggerSensor*> s_sensors;
 /// The count of changes to both worlds when the overlaps were last looked for.
 std::uint64_t s_knownChanges = 0;
+std::uint64_t s_steps = 0;
 
 } // namespace
 
@@ -29,9 +30,14 @@ TriggerSensor& TriggerSensor::AddTo(Node& node, int layerMask) {
     return sensor;
 }
 
+std::uint64_t TriggerSensor::StepCount() {
+    return s_steps;
+}
+
 void TriggerSensor::StepAll() {
     static std::vector<Notice> s_notices;
 
+    ++s_steps;
     const std::uint64_t changes = Space::Deep().ChangeCount() + Space::Flat().ChangeCount();
     const bool hasAnythingChanged = std::exchange(s_knownChanges, changes) != changes;
     for (TriggerSensor* sensor : s_sensors) {

@@ -23,6 +23,9 @@ public:
     /// Each listener adds a sensor of its own, which sees only colliders on the given layers.
     static TriggerSensor& AddTo(Node& node, int layerMask = kAllLayers);
 
+    /// How many steps the sensors have looked at so far; the one under way while its events are raised.
+    static std::uint64_t StepCount();
+
     /// For the engine.
     static void StepAll();
     static void NoteCollidersChanged(const Node& node);
