@@ -135,6 +135,27 @@ TEST_F(Duel, IsLostInASafeAreaAndRefusedThere) {
     EXPECT_TRUE(GuestWasTold(UI_ERROR_CHARACTER_IS_IN_SAFE_AREA));
 }
 
+// A challenger inside a safe area would lose the moment the count began, so neither a challenge nor an accept is taken
+// from there; the accepting one hears where the challenger stands.
+TEST_F(Duel, IsNotBegunWithTheChallengerInASafeArea) {
+    s_loser.clear();
+    SafeArea& camp = Engine::Node::Create("Camp").AddComponent<SafeArea>();
+    hero.EnterSafeArea(camp);
+    HostDoes(Challenge);
+    EXPECT_TRUE(WasTold(UI_ERROR_NO_DUEL_FROM_SAFE_AREA));
+    EXPECT_EQ(guest.Dueling().DuelingCharacter(), nullptr);
+
+    hero.LeaveSafeArea(camp);
+    HostDoes(Challenge);
+    hero.EnterSafeArea(camp);
+    GuestDoes(Accept);
+    EXPECT_TRUE(GuestWasTold(UI_ERROR_CHARACTER_IS_IN_SAFE_AREA));
+    EXPECT_TRUE(WasTold(UI_ERROR_NO_DUEL_FROM_SAFE_AREA));
+    PassTime(1.5f);
+    EXPECT_FALSE(hero.Dueling().DuelingStartingOrStarted() || guest.Dueling().DuelingStartingOrStarted());
+    EXPECT_TRUE(s_loser.empty()) << s_loser << " lost a duel that should not have begun";
+}
+
 TEST_F(Duel, EndsWhenTheOpponentLeavesEvenDuringTheCountdown) {
     Begin();
     GuestDoes([] { Me().Manager()->StopClient(); });

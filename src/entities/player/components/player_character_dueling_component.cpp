@@ -71,6 +71,9 @@ void PlayerCharacterDuelingComponent::CmdSendDuelingRequest(Engine::ObjectId obj
         PairingNotices::TellHowFar(player, *asked, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
     } else if (asked->IsInSafeArea()) {
         player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA);
+    } else if (player.IsInSafeArea()) {
+        // The safe area would make the challenger lose as soon as the count began.
+        player.SendGameMessage(UITextKeys::UI_ERROR_NO_DUEL_FROM_SAFE_AREA);
     } else {
         _pairing.Set(asked);
         asked->Dueling()._pairing.Set(&player, true);
@@ -118,6 +121,10 @@ void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
         return;
     } else if (player.IsInSafeArea()) {
         refusal = UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA;
+    } else if (opponent->Entity().IsInSafeArea()) {
+        // The challenger has stepped into one since: the count would begin with his loss.
+        refusal = UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA;
+        opponent->Entity().SendGameMessage(UITextKeys::UI_ERROR_NO_DUEL_FROM_SAFE_AREA);
     }
     if (refusal != UITextKeys::NONE) {
         player.SendGameMessage(refusal);
