@@ -63,7 +63,7 @@ void ExpectEachLineSent(BasePlayerCharacterEntity& hero, void (*openChat)()) {
 TEST(ChatLines, APhonesPlayerTapsTheChatOpenAndSendsEachLineWithEnter) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(1);
-    ExpectEachLineSent(hero, [] { QuickTap("Tap to talk"); });
+    ExpectEachLineSent(hero, [] { QuickTap("Tap to chat"); });
 }
 
 // On a phone a line is sent by taps alone, the keyboard's Enter aside: the chat's send button, tapped quickly or held a
@@ -84,13 +84,13 @@ TEST(ChatLines, APhonesPlayerSendsEachLineByTapsAlone) {
             for (const std::string& line : {"/level " + std::to_string(level), plain}) {
                 SCOPED_TRACE(::testing::Message()
                              << line << " by " << hand.name << " at " << framesPerSecond << " frames a second");
-                QuickTap("Tap to talk");
+                QuickTap("Tap to chat");
                 PassTime(0.3f);
                 Type(line);
                 Tap(Vector2(Engine::Screen::Width() * 0.6f, Engine::Screen::Height() * 0.7f));
                 PassTime(0.3f);
                 EXPECT_FALSE(FindWidget("Chat/Send")) << "the field stayed open after a tap elsewhere";
-                QuickTap("Tap to talk");
+                QuickTap("Tap to chat");
                 PassTime(0.3f);
                 EXPECT_EQ(TypedLine(), line) << "the tap elsewhere lost the line";
                 hand.tap("Chat/Send");
@@ -121,7 +121,7 @@ TEST(ChatLines, APhonesPlayerTapsTheChatsLinesOpen) {
         Vector2 point;
     };
     const Vector2 elsewhere(Engine::Screen::Width() * 0.6f, Engine::Screen::Height() * 0.7f);
-    QuickTap("Tap to talk");
+    QuickTap("Tap to chat");
     PassTime(0.3f);
     Type("Ahoy");
     Tap(elsewhere);
@@ -150,7 +150,7 @@ TEST(ChatLines, AnOpenedFieldOnAPhoneShowsItsWholeHint) {
     Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
     PassTime(1);
     const SlowFrames slow(5);
-    QuickTap("Tap to talk");
+    QuickTap("Tap to chat");
     PassTime(0.3f);
     const auto* field = WidgetNamed("Chat/Entry").FindComponent<Engine::InputField>();
     ASSERT_TRUE(field);
@@ -188,7 +188,7 @@ TEST(ChatLines, TurkishLettersArriveAsTheyWereTyped) {
                  [](std::string_view line) { Engine::Input::Post(Engine::InputEvents::Text{std::string(line)}); }}}) {
         SCOPED_TRACE(typing.name);
         const SlowFrames slow(5);
-        QuickTap("Konuşmak için dokun");
+        QuickTap("Sohbet etmek için dokun");
         PassTime(0.3f);
         typing.type(typing.line);
         PassTime(0.3f);

@@ -119,7 +119,7 @@ TEST(TouchGameplay, APhoneWalksByTheStickAndOpensPanelsFromTheMenu) {
     EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
 
     // Without an Enter key, a tap on the chat opens its field.
-    Tap("Tap to talk");
+    Tap("Tap to chat");
     PassTime(0.3f);
     EXPECT_TRUE(Open("Chat/Entry"));
 
