@@ -1,5 +1,6 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -88,6 +89,41 @@ TEST(FirstTapsOnTheWorld, AnOreVeinTappedFromAfarIsMinedOnArrival) {
             hero.StopMove();
             PassTime(2);
             vein.SetCurrentHp(vein.MaxHp());
+        }
+    }
+}
+
+// Across the shoals' camp, some 25 m off, Mudguide Oshka is tapped with the camp's lantern post on the way to her, or
+// with the post to one side of the way: the first tap walks past the post up to her and she talks, in Turkish as in
+// English.
+TEST(FirstTapsOnTheWorld, AGuideTappedAcrossTheCampPastItsLanternTalks) {
+    OnAPhone();
+    for (const char* language : {"TR", "EN"}) {
+        LanguageManager::ChangeLanguage(language);
+        TravelTo("Wrackweed Shoals");
+        const NpcEntity& oshka = NpcNamed("Mudguide Oshka");
+        const Vector3 post = Landmark("Camp Lantern").Position();
+        const Vector3 pastThePost = Math::Normalized(Math::Flattened(post - oshka.Position()));
+        for (const float aside : {0.0f, 10.0f, -10.0f, 30.0f, -30.0f}) {
+            for (const float framesPerSecond : {5.0f, 15.0f}) {
+                SCOPED_TRACE(fmt::format("in {}, {} degrees aside of the post's line, at {} frames a second", language,
+                                         aside, framesPerSecond));
+                const Vector3 start = oshka.Position() + Math::AngleAxis(aside, Vector3(0, 1, 0)) * pastThePost * 25.0f;
+                const Vector3 toward = Math::Normalized(Math::Flattened(oshka.Position() - start));
+                Me().StopMove();
+                Me().Teleport(start, Math::LookRotation(toward), false);
+                CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+                PassTime(1.5f);
+                const SlowFrames slow(framesPerSecond);
+                QuickTap(OnScreen(oshka));
+                if (!HoldsWithin(IsTalking, 20)) {
+                    ADD_FAILURE() << "no talk; the walk ended " << Math::Distance(Me().Position(), oshka.Position())
+                                  << " m from her, " << Math::Distance(Me().Position(), post) << " m from the post";
+                    continue;
+                }
+                QuickTap("NpcDialog/Close");
+                PassTime(0.5f);
+            }
         }
     }
 }
