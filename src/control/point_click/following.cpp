@@ -1,6 +1,8 @@
 #include "control/point_click/player_character_controller.hpp"
 #include "control/targeting.hpp"
 #include "core/physics/physic_functions_extensions.hpp"
+#include "engine/base/tasks/clock.hpp"
+#include "engine/base/text/text.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "entities/combat/actions/action_interfaces.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -33,6 +35,10 @@ constexpr float kSnapTolerance = 0.05f;
 constexpr int kPlacesRound = 16;
 /// Places round a target lie this share of the reach from it, so that a place snapped to the ground is still in reach.
 constexpr float kWellWithinReach = 0.85f;
+/// A walk whose character moves less than this ...
+constexpr float kStandingStill = 0.05f;
+/// ... for this long, unscaled, has stopped.
+constexpr double kStoodSeconds = 0.6;
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
     return Math::Distance(Vector2(a.x, a.z), Vector2(b.x, b.z));
@@ -257,7 +263,47 @@ void PlayerCharacterController::DoActionOrMoveToEntity(ITargetableEntity& entity
         OnDoActionOnEntity();
     } else {
         UpdateTargetEntityPosition(source, target, distance);
+        KeepApproaching(entity, target, distance);
     }
+}
+
+void PlayerCharacterController::KeepApproaching(const ITargetableEntity& entity, const Vector3& target,
+                                                float distance) {
+    // The approach orders a walk once for a target that stands still. Where that walk ends short of it, because its
+    // way ended there or something stopped it on the way, it is ordered again from where the character stands; when
+    // that leads no nearer either, the way is blocked, and the player is told so rather than left standing.
+    // Once the click's act is done, the character is no longer on its way there.
+    if (_didActionOnTarget) {
+        _approachStand = {};
+        return;
+    }
+    BasePlayerCharacterEntity& character = Character();
+    const Vector3 here = character.MovementTransform().Position();
+    const double now = Engine::Time::PreciseUnscaledTime();
+    const bool hasMoved = Math::Distance(here, _approachStand.place) > kStandingStill;
+    if (hasMoved || character.IsPlayingActionAnimation() || !character.CanMove()) {
+        _approachStand.place = here;
+        _approachStand.since = now;
+        _approachStand.isOrderedAgain = _approachStand.isOrderedAgain && !hasMoved;
+        return;
+    }
+    if (now - _approachStand.since < kStoodSeconds) {
+        return;
+    }
+    if (!std::exchange(_approachStand.isOrderedAgain, true)) {
+        _approachStand.since = now;
+        _previousPointClickPosition = Vector3(Math::kInfinity);
+        return;
+    }
+    if (const BaseGameEntity* blocked = Targeting::GameEntityOf(&entity)) {
+        // Rounded up, so that the distance named is never one that would do.
+        ClientGenericActions::ClientReceiveGameMessage(
+            UIFormatKeys::UI_FORMAT_WAY_BLOCKED,
+            {blocked->Title(), Engine::Text::N0(std::ceil(Math::Distance(character.Position(), target))),
+             Engine::Text::N0(distance)});
+    }
+    Character().StopMove();
+    ClearTarget();
 }
 
 void PlayerCharacterController::AttackOrMoveToEntity(IDamageableEntity& entity, float distance) {

@@ -225,6 +225,9 @@ private:
     void UpdateFollowTarget();
     void FollowActivationTarget();
     void ApproachAndActivate(IBaseActivatableEntity& entity, const std::function<void()>& activate);
+    /// Orders again a walk to a thing to act on that stands still short of it, and gives up with a word when the way
+    /// does not lead nearer.
+    void KeepApproaching(const ITargetableEntity& entity, const Vector3& target, float distance);
     /// Tells how to use a thing that a click chose without using it, by the key or the button the player has: the use
     /// key takes the nearest thing in reach, so where another stands nearer it says so, with both distances.
     void TellHowToUseChosen(const IActivatableEntity& chosen) const;
@@ -263,6 +266,13 @@ private:
     std::optional<Vector3> _destination;
     /// Where the last approach was sent, so that a target that stands still causes one order.
     Vector3 _previousPointClickPosition{Math::kInfinity};
+    /// Where a walk to a thing to act on last stood, since when, and whether it was ordered again from there.
+    struct ApproachStand {
+        Vector3 place{Math::kInfinity};
+        double since = 0;
+        bool isOrderedAgain = false;
+    };
+    ApproachStand _approachStand;
     TargetActionType _targetActionType = TargetActionType::ClickActivate;
     TargetActionType _previousTargetActionType = TargetActionType::ClickActivate;
     bool _isFollowingTarget = false;

@@ -588,6 +588,7 @@ void PlayerCharacterController::ClearTarget(bool exceptSelectedTarget) {
     _previousTargetActionType = _targetActionType = TargetActionType::ClickActivate;
     // Or an approach that was cut short could not be ordered again.
     _previousPointClickPosition = Vector3(Math::kInfinity);
+    _approachStand = {};
     if (HasCharacter()) {
         Character().SetTargetEntity(nullptr);
     }

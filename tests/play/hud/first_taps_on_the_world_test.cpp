@@ -1,5 +1,6 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -23,6 +24,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 // The first tap on what the world shows does what the thing shows, on a phone at 1024 by 768 and a slow rate: the
@@ -88,6 +90,80 @@ TEST(FirstTapsOnTheWorld, AnOreVeinTappedFromAfarIsMinedOnArrival) {
             hero.StopMove();
             PassTime(2);
             vein.SetCurrentHp(vein.MaxHp());
+        }
+    }
+}
+
+// Across the shoals' camp, some 25 m off, Mudguide Oshka is tapped with the camp's lantern post on the way to her, or
+// with the post to one side of the way: the first tap walks past the post up to her and she talks, in Turkish as in
+// English. So too when the walk is stopped once on the way, as whatever ends a walk short of her stops it: the walk
+// goes on from there, with no second tap.
+TEST(FirstTapsOnTheWorld, AGuideTappedAcrossTheCampPastItsLanternTalks) {
+    OnAPhone();
+    for (const char* language : {"TR", "ENG"}) {
+        LanguageManager::ChangeLanguage(language);
+        TravelTo("Wrackweed Shoals");
+        const NpcEntity& oshka = NpcNamed("Mudguide Oshka");
+        const Vector3 post = Landmark("Camp Lantern").Position();
+        const Vector3 pastThePost = Math::Normalized(Math::Flattened(post - oshka.Position()));
+        for (const bool isStoppedOnTheWay : {false, true}) {
+            for (const float aside : {0.0f, 10.0f, -10.0f, 30.0f, -30.0f}) {
+                for (const float framesPerSecond : {5.0f, 15.0f}) {
+                    SCOPED_TRACE(fmt::format("in {}, {} degrees aside of the post's line, at {} frames a second{}",
+                                             language, aside, framesPerSecond,
+                                             isStoppedOnTheWay ? ", the walk stopped on the way" : ""));
+                    const Vector3 start =
+                        oshka.Position() + Math::AngleAxis(aside, Vector3(0, 1, 0)) * pastThePost * 25.0f;
+                    const Vector3 toward = Math::Normalized(Math::Flattened(oshka.Position() - start));
+                    Me().StopMove();
+                    Me().Teleport(start, Math::LookRotation(toward), false);
+                    CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+                    PassTime(1.5f);
+                    const SlowFrames slow(framesPerSecond);
+                    QuickTap(OnScreen(oshka));
+                    if (isStoppedOnTheWay) {
+                        PassTime(1);
+                        ASSERT_GT(Math::Distance(Me().Position(), start), 1.0f) << "no walk";
+                        Me().StopMove();
+                    }
+                    if (!HoldsWithin(IsTalking, 20)) {
+                        ADD_FAILURE() << "no talk; the walk ended " << Math::Distance(Me().Position(), oshka.Position())
+                                      << " m from her, " << Math::Distance(Me().Position(), post) << " m from the post";
+                        continue;
+                    }
+                    QuickTap("NpcDialog/Close");
+                    PassTime(0.5f);
+                }
+            }
+        }
+    }
+}
+
+// Where no walk leads to her, as from the ridge of a tent, a tap on Mudguide Oshka says that the way is blocked, how
+// far off she is and how near to come, in Turkish as in English, rather than leave the character standing with no word.
+TEST(FirstTapsOnTheWorld, AGuideTappedWhereNoWayLeadsToHerSaysSo) {
+    OnAPhone();
+    KeepGameMessages();
+    for (const auto& [language, words] :
+         {std::pair{"TR", "Rehber Oshka yanına giden yol kapalı: 9 m uzaktasın; aranızda en çok 3 m olmalı."},
+          std::pair{"ENG", "The way to Mudguide Oshka is blocked: you are 9 m away and need to be within 3 m."}}) {
+        LanguageManager::ChangeLanguage(language);
+        TravelTo("Wrackweed Shoals");
+        const NpcEntity& oshka = NpcNamed("Mudguide Oshka");
+        const Engine::Bounds tent = Landmark("Tent").FindComponent<Engine::Collider>()->GetBounds();
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("in {}, at {} frames a second", language, framesPerSecond));
+            const Vector3 ridge(tent.center.x, tent.Max().y + 0.1f, tent.center.z);
+            const Vector3 toward = Math::Normalized(Math::Flattened(oshka.Position() - ridge));
+            Me().Teleport(ridge, Math::LookRotation(toward), false);
+            CameraRig().yRotation = glm::degrees(std::atan2(toward.x, toward.z));
+            PassTime(1.5f);
+            const SlowFrames slow(framesPerSecond);
+            QuickTap(OnScreen(oshka));
+            EXPECT_TRUE(HoldsWithin([&] { return std::ranges::count(ToastsShown(), std::string(words)) > 0; }, 5))
+                << "told: " << fmt::format("{}", fmt::join(ToastsShown(), " | ")) << "; "
+                << Math::Distance(Me().Position(), oshka.Position()) << " m from her";
+            EXPECT_FALSE(IsTalking());
         }
     }
 }
