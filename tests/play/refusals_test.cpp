@@ -359,6 +359,33 @@ void PressAHotkeyOfAnItemOfNoUse(const std::string& language, std::string_view i
     QuickPress(key);
 }
 
+/// Presses Tab, or taps the touch Target, in the town by its building plot, beyond the safe ground, where no foe comes.
+void ChooseAFoeInTown(const std::string& language, bool usesTouch, float framesPerSecond) {
+    EnterTownIn(language, Options{.usesTouch = usesTouch});
+    Me().Teleport({-31, 0, 26}, Math::kIdentity, false);
+    PassTime(1);
+    ASSERT_FALSE(Me().IsInSafeArea());
+    const SlowFrames slow(framesPerSecond);
+    if (usesTouch) {
+        QuickTap("Actions/Target");
+    } else {
+        QuickPress(KeyCode::Tab);
+    }
+}
+
+/// Presses the key of a hotbar slot that holds nothing, or else clicks the slot as it comes under the pointer.
+void PressAnEmptySlot(const std::string& language, KeyCode key, float framesPerSecond, const char* slot = nullptr) {
+    EnterTownIn(language);
+    WaitUntil([] { return FindWidget("Hotkey1") != nullptr; }, 5);
+    PassTime(1);
+    const SlowFrames slow(framesPerSecond);
+    if (slot) {
+        ClickOnArrival(slot);
+    } else {
+        QuickPress(key);
+    }
+}
+
 /// Drags Capstan Turn, not yet learnt, from the skill window onto the first slot of the bar.
 void DragAnUnlearntSkillOntoTheBar(const std::string& language, int level, float skillPoints, float framesPerSecond) {
     BasePlayerCharacterEntity& hero = EnterTownIn(language);
@@ -1115,6 +1142,21 @@ const Refusal kRefusals[] = {
      "needs 1, and you have 0.",
      "Önce Irgat Dönüşü becerisini öğren: kısayol çubuğuna yalnız öğrenilmiş beceri konur. Öğrenmek için beceri puanın "
      "yetmiyor: 1 gerekir, sende 0 var."},
+    {"PressTabInTownAt5FramesASecond", [](const std::string& language) { ChooseAFoeInTown(language, false, 5); },
+     "No foe within 10 m.", "10 m içinde düşman yok."},
+    {"PressTabInTownAt15FramesASecond", [](const std::string& language) { ChooseAFoeInTown(language, false, 15); },
+     "No foe within 10 m.", "10 m içinde düşman yok."},
+    {"TapTargetInTownAt5FramesASecond", [](const std::string& language) { ChooseAFoeInTown(language, true, 5); },
+     "No foe within 10 m.", "10 m içinde düşman yok."},
+    {"PressTheKeyOfAnEmptySlotAt5FramesASecond",
+     [](const std::string& language) { PressAnEmptySlot(language, KeyCode::Digit5, 5); },
+     "Slot 5 is empty: drag an item or a skill onto it.", "5 numaralı yuva boş: üstüne bir eşya ya da beceri sürükle."},
+    {"PressTheKeyOfTheTenthEmptySlotAt15FramesASecond",
+     [](const std::string& language) { PressAnEmptySlot(language, KeyCode::Digit0, 15); },
+     "Slot 0 is empty: drag an item or a skill onto it.", "0 numaralı yuva boş: üstüne bir eşya ya da beceri sürükle."},
+    {"ClickAnEmptySlotAt5FramesASecond",
+     [](const std::string& language) { PressAnEmptySlot(language, KeyCode::None, 5, "HotkeyBar/Hotkey7"); },
+     "Slot 7 is empty: drag an item or a skill onto it.", "7 numaralı yuva boş: üstüne bir eşya ya da beceri sürükle."},
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
@@ -1234,6 +1276,33 @@ TEST_P(MiningByKey, PressesWhileTheVeinWearsDownSayNothingMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, MiningByKey, testing::Values(std::tuple("ENG", 5.0f), std::tuple("TR", 15.0f)));
+
+// The key of an empty hotbar slot, held for a while or pressed quickly, says what the slot needs once for each press,
+// and names the slot as its face does.
+TEST(EmptyHotbarSlot, AKeySaysWhatTheSlotNeedsOnceForEachPress) {
+    KeepGameMessages();
+    EnterTownIn("ENG");
+    WaitUntil([] { return FindWidget("HotkeyBar/Hotkey1") != nullptr; }, 5);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        const SlowFrames slow(framesPerSecond);
+        const auto toldSince = [] {
+            std::vector<std::string> slots;
+            while (const auto told = WasTold(UIFormatKeys::UI_FORMAT_EMPTY_HOTKEY)) {
+                slots.push_back(told->at(0));
+            }
+            return slots;
+        };
+        HoldKey(KeyCode::Digit0);
+        PassTime(1.5f);
+        ReleaseKey(KeyCode::Digit0);
+        PassTime(0.3f);
+        EXPECT_EQ(toldSince(), std::vector<std::string>{"0"});
+        QuickPresses({KeyCode::Digit8, KeyCode::Digit9});
+        PassTime(0.3f);
+        EXPECT_EQ(toldSince(), (std::vector<std::string>{"8", "9"}));
+    }
+}
 
 // A click or a tap on a foe from the caravan's seat says at once why nothing will be struck, before the caravan comes
 // up to it, which it may never do with the foe pressed to its side.

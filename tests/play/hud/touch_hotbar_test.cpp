@@ -101,6 +101,8 @@ TEST(TouchHotbar, TapsOpenTheAssignWindowOnAnEmptySlotAndMoveItToAFullOne) {
     SlowFrames slow(kSlowestFramesPerSecond);
     QuickTap("TouchHotkeyBar/Hotkey2");
     ASSERT_TRUE(FindWidget("TouchHotkeyBar/HotkeyAssigner"));
+    // The window answers the tap; the words for a key pressed on an empty slot do not come with it.
+    EXPECT_FALSE(ShowsText("is empty"));
     // A finger has no keys: the window speaks of the bar and its slots, in either language.
     EXPECT_TRUE(ShowsText("Put on the hotbar"));
     LanguageManager::ChangeLanguage("TR");

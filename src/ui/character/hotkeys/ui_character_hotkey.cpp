@@ -4,6 +4,7 @@
 #include "control/input/input_manager.hpp"
 #include "core/widget_utils.hpp"
 #include "engine/scene/instantiate.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -239,6 +240,13 @@ void UICharacterHotkey::OnClickUse() {
     if (IsChanneledAbility()) {
         return;
     }
+    if (_data.type == HotkeyType::None) {
+        // In touch play a tap on an empty slot opens the assign window, which is answer enough.
+        if (!GameInstance::UseMobileInput()) {
+            TellEmpty();
+        }
+        return;
+    }
     if (const auto cooldown = RunningCooldown()) {
         ClientGenericActions::TellCoolingDown(*GameInstance::PlayingCharacter(), cooldown->first, cooldown->second);
         return;
@@ -247,6 +255,14 @@ void UICharacterHotkey::OnClickUse() {
         return;
     }
     Use({}, 1);
+}
+
+void UICharacterHotkey::TellEmpty() const {
+    // The slot goes by the key written on it, as the player sees it.
+    const Engine::Node* key = GetNode().FindChild("Key");
+    const auto* label = key ? key->FindComponent<Engine::Label>() : nullptr;
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_EMPTY_HOTKEY,
+                                                   {label ? label->PlainText() : HotkeyId()});
 }
 
 bool UICharacterHotkey::AskForBulkAmount() {

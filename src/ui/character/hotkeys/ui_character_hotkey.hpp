@@ -110,6 +110,8 @@ private:
     /// The cooldown that holds back the assigned skill or guild skill: its type and data id.
     std::optional<std::pair<SkillUsageType, int>> RunningCooldown() const;
     bool IsCoolingDown() const { return RunningCooldown().has_value(); }
+    /// Says what a slot that holds nothing needs.
+    void TellEmpty() const;
     bool AskForBulkAmount();
 
     Engine::Ref<UICharacterHotkeys> _bar;
