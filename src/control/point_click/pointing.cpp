@@ -177,21 +177,14 @@ std::array<const Engine::Node*, 2> MarkHolders(const BaseGameEntity& entity) {
     return {};
 }
 
-/// The face of a name plate, a quest mark or a drop's name, as it is drawn now: its corners (bottom left, top left, top
-/// right, bottom right), and whether it is drawn over everything, as plates are, or only over what lies behind it.
-struct ShownMark {
-    std::array<Vector3, 4> corners;
-    bool isOverAll = false;
-};
-
-/// What is drawn over an entity to say what it is: a character's or an NPC's name plate, an NPC's quest mark, the name
-/// over a drop. A player takes them for part of the thing, though they hang in the air over it, and a foe's body moves
-/// on under its plate as it hops or runs.
-std::vector<ShownMark> ShownMarks(const BaseGameEntity& entity, const Engine::Camera* camera) {
-    std::vector<ShownMark> marks;
+/// The boxes round what is drawn over an entity to say what it is: a character's or an NPC's name plate, an NPC's
+/// quest mark, the name over a drop. A player takes them for part of the thing, though they hang in the air over it,
+/// and a foe's body moves on under its plate as it hops or runs.
+std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camera* camera) {
+    std::vector<Bounds> marks;
     if (camera) {
         for (Engine::WorldText* label : ShownLabels(entity)) {
-            marks.push_back({label->WorldCorners(camera->GetNode()), false});
+            marks.push_back(Enclosing(label->WorldCorners(camera->GetNode())));
         }
     }
     for (const Engine::Node* holder : MarkHolders(entity)) {
@@ -205,17 +198,8 @@ std::vector<ShownMark> ShownMarks(const BaseGameEntity& entity, const Engine::Ca
                 canvas->Mode() != Engine::CanvasMode::World) {
                 continue;
             }
-            marks.push_back({rect->WorldCorners(), !canvas->depthTest});
+            marks.push_back(Enclosing(rect->WorldCorners()));
         }
-    }
-    return marks;
-}
-
-/// The boxes round what is drawn over an entity to say what it is.
-std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camera* camera) {
-    std::vector<Bounds> marks;
-    for (const ShownMark& mark : ShownMarks(entity, camera)) {
-        marks.push_back(Enclosing(mark.corners));
     }
     return marks;
 }
@@ -376,8 +360,8 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
                 continue;
             }
             if (!metDrop) {
-                // A name or a plate drawn over this body is what the player sees there.
-                if (const DrawnTarget over = MarkDrawnOver(ray, hit); over.entity) {
+                // A drop's name drawn over this body is what the player sees there.
+                if (const DrawnTarget over = NameDrawnOver(ray, hit); over.entity) {
                     return {.entity = over.entity, .action = over.action};
                 }
                 return {.entity = entity, .action = *action};
@@ -479,26 +463,25 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
     return nearest;
 }
 
-PlayerCharacterController::DrawnTarget PlayerCharacterController::MarkDrawnOver(const Ray& ray,
+PlayerCharacterController::DrawnTarget PlayerCharacterController::NameDrawnOver(const Ray& ray,
                                                                                 const Engine::RaycastHit& body) const {
-    const BaseGameEntity* owner = EntityOf(body);
+    const Engine::Camera* camera = GameplayCamera();
+    if (!camera) {
+        return {};
+    }
     // A name is drawn where it lies nearer than what is behind it: it covers the body unless the ray has passed
     // through the whole body before it meets the name.
-    const float bodyLeft = LeavingDistance(body.collider->GetBounds(), ray).value_or(body.distance);
+    float reach = LeavingDistance(body.collider->GetBounds(), ray).value_or(body.distance);
     DrawnTarget nearest;
-    float reach = kClickReach;
-    for (BaseGameEntity* entity : Engine::Scenes::FindAll<BaseGameEntity>()) {
-        if (entity == owner || (HasCharacter() && IsOwnRide(Character(), entity))) {
-            continue;
-        }
-        for (const ShownMark& mark : ShownMarks(*entity, GameplayCamera())) {
-            const std::optional<float> onMark = RaycastLabel(ray, mark.corners);
-            if (!onMark || *onMark >= reach || (!mark.isOverAll && *onMark > bodyLeft)) {
+    for (BaseDropEntity* drop : Engine::Scenes::FindAll<BaseDropEntity>()) {
+        for (Engine::WorldText* label : ShownLabels(*drop)) {
+            const std::optional<float> onName = RaycastLabel(ray, label->WorldCorners(camera->GetNode()));
+            if (!onName || *onName > reach) {
                 continue;
             }
-            if (const std::optional<TargetActionType> action = ActionOfClickOn(*entity)) {
-                reach = *onMark;
-                nearest = {entity, *action, *onMark};
+            if (const std::optional<TargetActionType> action = ActionOfClickOn(*drop)) {
+                reach = *onName;
+                nearest = {drop, *action, *onName};
             }
         }
     }
