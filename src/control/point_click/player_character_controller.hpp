@@ -182,6 +182,9 @@ private:
     };
     /// The nearest entity that takes a click and is drawn where the ray passes, between these distances along it.
     DrawnTarget NearestDrawnEntity(const Ray& ray, float reach, float from = 0.0f) const;
+    /// The drop whose name is drawn over the body that the ray meets in this hit, the nearest along the ray, if it
+    /// takes a click: what a player sees there and means.
+    DrawnTarget NameDrawnOver(const Ray& ray, const Engine::RaycastHit& body) const;
     /// Drops lie close together, often several from one kill, and what is drawn of one overlaps on the screen what is
     /// drawn of another: the box round a bag reaches past the bag, and a name stands over the bags behind its own.
     /// Among the drops that take a click, short of the reach, this is the one aimed at: of the bags whose box the ray

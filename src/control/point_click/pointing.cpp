@@ -360,6 +360,10 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
                 continue;
             }
             if (!metDrop) {
+                // A drop's name drawn over this body is what the player sees there.
+                if (const DrawnTarget over = NameDrawnOver(ray, hit); over.entity) {
+                    return {.entity = over.entity, .action = over.action};
+                }
                 return {.entity = entity, .action = *action};
             }
             // A living foe met past a drop is the one aimed at, unless the pointer is on the drop's name: in a fight
@@ -454,6 +458,31 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
         if (const std::optional<TargetActionType> action = ActionOfClickOn(*entity)) {
             reach = *entry;
             nearest = {entity, *action, *entry};
+        }
+    }
+    return nearest;
+}
+
+PlayerCharacterController::DrawnTarget PlayerCharacterController::NameDrawnOver(const Ray& ray,
+                                                                                const Engine::RaycastHit& body) const {
+    const Engine::Camera* camera = GameplayCamera();
+    if (!camera) {
+        return {};
+    }
+    // A name is drawn where it lies nearer than what is behind it: it covers the body unless the ray has passed
+    // through the whole body before it meets the name.
+    float reach = LeavingDistance(body.collider->GetBounds(), ray).value_or(body.distance);
+    DrawnTarget nearest;
+    for (BaseDropEntity* drop : Engine::Scenes::FindAll<BaseDropEntity>()) {
+        for (Engine::WorldText* label : ShownLabels(*drop)) {
+            const std::optional<float> onName = RaycastLabel(ray, label->WorldCorners(camera->GetNode()));
+            if (!onName || *onName > reach) {
+                continue;
+            }
+            if (const std::optional<TargetActionType> action = ActionOfClickOn(*drop)) {
+                reach = *onName;
+                nearest = {drop, *action, *onName};
+            }
         }
     }
     return nearest;

@@ -1,4 +1,5 @@
 #include "control/point_click/player_character_controller.hpp"
+#include "core/text/language_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers/world_text.hpp"
@@ -224,6 +225,66 @@ TEST_P(TapsOnDropsBeforeAFoe, ATapOnABagSeenAboveAFoeNearerTakesTheBag) {
     }
     EXPECT_NE(hero.GetTargetEntity(), &snipper);
     EXPECT_EQ(snipper.CurrentHp(), snipper.MaxHp());
+}
+
+// A Flotsam Crate lies a little before a Wrack Snipper, so that its name, drawn over the world, stands against the
+// crab's body, and the ray to the name meets the crab's solid and not the crate's. A quick tap or click on the name,
+// at 5 and at 15 frames a second and in either language, goes to take the crate, and leaves the Snipper unharmed.
+TEST_P(TapsOnDropsBeforeAFoe, ATapOnTheNameOfADropDrawnOverAFoesBodyTakesTheDrop) {
+    const Try& attempt = GetParam();
+    BasePlayerCharacterEntity& hero = ToTheShoals(attempt.usesTouch, true).hero;
+    const Engine::Camera& camera = *Controller().GameplayCamera();
+    for (const char* language : {"ENG", "TR"}) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        const Vector3 ahead = Math::Normalized(Math::Flattened(camera.GetNode().Forward()));
+        auto& snipper =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", hero.Position() + ahead * 7.0f);
+        PassTime(0.5f);
+        snipper.StopMove();
+        // Where the ray to the middle of the crate's name meets the crab's solid and misses the crate's.
+        const auto isOverTheCrab = [&](const ItemDropEntity& crate) {
+            const Ray ray = camera.ScreenPointToRay(LabelOnScreen(crate).Center());
+            return snipper.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray) &&
+                   !crate.FindComponent<Engine::Collider>()->GetBounds().Raycast(ray);
+        };
+        // What the crab's fallen neighbour let fall lies in a pile before it, the crate the farthest, so that its name
+        // stands above the others'.
+        std::vector<ItemDropEntity*> pile;
+        ItemDropEntity* crate = nullptr;
+        for (const float before : {1.0f, 1.4f, 1.8f, 2.2f}) {
+            const Vector3 place = snipper.Position() - ahead * before;
+            pile = {&DropOnTheGround("Driftwood", place), &DropOnTheGround("Kelp Broth", place + ahead * 0.05f),
+                    &DropOnTheGround("Flotsam Crate", place + ahead * 0.1f)};
+            PassTime(0.3f);
+            if (isOverTheCrab(*pile.back())) {
+                crate = pile.back();
+                break;
+            }
+            for (ItemDropEntity* drop : pile) {
+                drop->NetworkDestroy();
+            }
+            PassTime(0.1f);
+        }
+        SavePicture("taps_on_a_name_over_a_foe");
+        ASSERT_TRUE(crate) << "no place found where the crate's name is drawn over the crab";
+        const int crates = Held(hero, "Flotsam Crate");
+        {
+            SlowFrames slow(attempt.framesPerSecond);
+            attempt.press(LabelOnScreen(*crate).Center());
+            EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Flotsam Crate") > crates; }, 12));
+        }
+        EXPECT_NE(hero.GetTargetEntity(), &snipper);
+        EXPECT_EQ(snipper.CurrentHp(), snipper.MaxHp());
+        snipper.NetworkDestroy();
+        const bool isTaken = Held(hero, "Flotsam Crate") > crates;
+        for (ItemDropEntity* drop : pile) {
+            if (drop != crate || !isTaken) {
+                drop->NetworkDestroy();
+            }
+        }
+        PassTime(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, TapsOnDropsBeforeAFoe,

@@ -168,6 +168,38 @@ TEST(TouchGameplay, TheMouseWorksTheTouchControlsToo) {
     EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
 }
 
+// In the town, at 5 and at 15 frames a second, the stick held pushed to the right walks the character to the right of
+// the screen as it was when pushed, from the first steps and in one heading, and the view does not swing round.
+TEST(TouchGameplay, TheStickHeldToOneSideWalksOneHeadingAcrossTheScreen) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    PassTime(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
+        const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+        const Vector3 right = Math::Normalized(Math::Flattened(eye.Right()));
+        const float yaw = CameraRig().yRotation;
+        SlowFrames slow(framesPerSecond);
+        const Vector2 centre = Spot("Gameplay/MoveJoystick").point;
+        PutFinger(centre);
+        SlideFinger(centre + Vector2(70, 0));
+        Vector3 from = hero.Position();
+        for (int step = 0; step < 6; ++step) {
+            PassTime(0.5f);
+            const Vector3 walked = Math::Flattened(hero.Position() - from);
+            EXPECT_GT(Math::Length(walked), 0.8f) << "half a second " << step << " walked too little";
+            if (Math::Length(walked) > 0.1f) {
+                const float off = Math::kRadiansToDegrees *
+                                  (std::acos(std::clamp(Math::Dot(Math::Normalized(walked), right), -1.0f, 1.0f)));
+                EXPECT_LT(off, 8.0f) << "half a second " << step << " walked off the pushed heading";
+            }
+            from = hero.Position();
+        }
+        EXPECT_NEAR(Math::DeltaAngle(CameraRig().yRotation, yaw), 0.0f, 3.0f);
+        LiftFinger();
+        PassTime(1);
+    }
+}
+
 // Every panel that a desktop key opens, a finger reaches through the menu: none is left to a keyboard. The key hints
 // alone have no place on a phone.
 TEST(TouchGameplay, TheMenuReachesEveryPanelThatAKeyOpens) {
