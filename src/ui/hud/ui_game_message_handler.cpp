@@ -83,6 +83,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_GUILD_SKILL_NOT_LEARNT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_GOLD, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_CURRENCY, .itemArgument = 0, .currencyArgument = 2},
+    {.format = UIFormatKeys::UI_FORMAT_SOLD_FOR_GOLD, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR_NEEDS_LEVEL, .leadingNames = 1},
