@@ -204,7 +204,15 @@ void BaseCharacterEntity::TellTakingFromTheGround(Engine::ObjectId objectId) con
 Engine::Routine BaseCharacterEntity::CallCmdPickupDelay(float delay, Engine::ObjectId objectId) {
     const HiddenWeapons hidden(_modelManager->mainTpsModel);
     const PickupUnderWay underWay(*this, objectId);
-    co_await Engine::Seconds(delay);
+    // What is being taken is told again as each whole second goes by, so that the words read the time truly left.
+    for (float left = delay; left > 0.0f;) {
+        const float toTheNextSecond = left - std::max(std::ceil(left) - 1.0f, 0.0f);
+        co_await Engine::Seconds(toTheNextSecond);
+        left -= toTheNextSecond;
+        if (left > 0.0f) {
+            TellTakingFromTheGround(objectId);
+        }
+    }
     _sendPickup(objectId);
 }
 

@@ -97,4 +97,9 @@ private:
     BaseNpcDialog* CancelDialog() const;
 };
 
+/// Every stock page of the talks that these dialogs open: those of the talks that hold them, and of every talk that one
+/// of their pages leads into, as a herald away from his post leads on to the pages of his post's talk. In the order
+/// reached.
+std::vector<const NpcDialog*> PagesOfTheTalk(std::vector<const BaseNpcDialog*> reached);
+
 } // namespace Fenwyr

@@ -68,13 +68,7 @@ void AppendTables(Items& items, const std::vector<Table*>& tables) {
 }
 
 Items YieldsOf(const Harvestable& harvestable) {
-    Items items;
-    for (const auto& [weaponType, tables] : harvestable.CacheHarvestItems()) {
-        for (const ItemRandomByWeightTable* table : tables.GetItems()) {
-            Append(items, table->CacheRandomItems());
-        }
-    }
-    return items;
+    return harvestable.YieldedItems();
 }
 
 /// What using the item crafts, if anything.

@@ -60,6 +60,10 @@ struct NoticeTraits {
     /// that it shares with the other notices of that state. A newer one takes the row's place whatever its words, so
     /// that what was is not told beside what is.
     std::optional<UIFormatKeys> stateRow;
+    /// For a notice of a wait: the place of the argument that gives its seconds left, for which it stands, and the
+    /// format of the notices of that wait with which it shares its row.
+    std::optional<std::size_t> secondsArgument;
+    std::optional<UIFormatKeys> waitRow;
 };
 
 constexpr NoticeTraits kNoticeTraits[] = {
@@ -85,6 +89,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_GUILD_SKILL_NOT_LEARNT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_GOLD, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_BUY_NEEDS_CURRENCY, .itemArgument = 0, .currencyArgument = 2},
+    {.format = UIFormatKeys::UI_FORMAT_SOLD_FOR_GOLD, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_HAD, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR_NEEDS_LEVEL, .leadingNames = 1},
@@ -114,8 +119,12 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_BUTTON, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, .itemArgument = 0},
-    {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND, .itemArgument = 0},
-    {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND_TOO, .itemArgument = 0},
+    // A pick-up is told again as each second goes by, and its notice ends as the drop comes.
+    {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND, .itemArgument = 0, .secondsArgument = 1},
+    {.format = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND_TOO,
+     .itemArgument = 0,
+     .secondsArgument = 1,
+     .waitRow = UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND},
     {.format = UIFormatKeys::UI_FORMAT_DROP_OUT_OF_REACH, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_LOOTER, .leadingNames = 2, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DROP_KEPT_FOR_ANOTHER, .itemArgument = 0},
@@ -249,15 +258,23 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
     if (traits.stateRow) {
         kind = {.format = *traits.stateRow};
     }
+    if (traits.waitRow) {
+        kind.format = *traits.waitRow;
+    }
+    std::optional<float> lifetime;
+    if (traits.secondsArgument && *traits.secondsArgument < arguments.size()) {
+        lifetime = Engine::Text::ParseFloat(arguments[*traits.secondsArgument]);
+    }
     const std::vector<Engine::Text::Argument> filled(shown.begin(), shown.end());
-    ShowMessage(kind, Shown::FormatList(LanguageManager::GetText(format), filled), false, traits.staysLong);
+    ShowMessage(kind, Shown::FormatList(LanguageManager::GetText(format), filled), false, traits.staysLong, lifetime);
 }
 
-void UIGameMessageHandler::ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong) {
+void UIGameMessageHandler::ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong,
+                                       std::optional<float> lasts) {
     if (!messagePrefab) {
         return;
     }
-    const float lifetime = staysLong ? kInfoChatDuration : visibleDuration;
+    const float lifetime = lasts.value_or(staysLong ? kInfoChatDuration : visibleDuration);
     const auto told = std::ranges::find_if(_stack, [&](const StackedToast& stacked) {
         return stacked.kind == kind && stacked.toast && !stacked.toast->IsDoomed();
     });

@@ -89,7 +89,9 @@ private:
 
     /// A message toast, in the error colour when asked, that stays as long as the reward notes when asked. A notice of
     /// a kind already shown rewrites that toast where it stands and starts its time again.
-    void ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong);
+    /// `lifetime`, where given, replaces the time that `staysLong` gives.
+    void ShowMessage(const NoticeKind& kind, const std::string& text, bool isError, bool staysLong,
+                     std::optional<float> lifetime = std::nullopt);
     TextWrapper* AddToast(const Engine::Node& prefab, Engine::Node* container, std::optional<float> lifetime, bool show,
                           std::shared_ptr<Engine::Sprite> icon);
     /// Drops what has gone from `_stack`, then lets the stalest toasts go until there is room for one more: those that

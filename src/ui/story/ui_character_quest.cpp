@@ -9,11 +9,15 @@
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/characters/monster_character.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
+#include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
+#include "gamedata/items/drops/harvestable.hpp"
+#include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/map_placements.hpp"
 #include "gamedata/quests/quest.hpp"
@@ -28,6 +32,7 @@
 #include "ui/guides/path_drawer.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "ui/story/ui_quest_task.hpp"
+#include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
 
@@ -181,6 +186,123 @@ void TellTheWayIsTooLong(const BasePlayerCharacterEntity& player, const BaseNpcD
         }
     }
     ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_OUT_OF_SIGHT, {dialog.Title()});
+}
+
+/// The dialog of every NPC of the game, each once: those of this map's scene nearest the player first, then those that
+/// the game data places on each map, then those of the other maps' scenes.
+std::vector<const BaseNpcDialog*> EveryNpcsStartDialog(const BasePlayerCharacterEntity& player) {
+    std::vector<const BaseNpcDialog*> dialogs;
+    const auto add = [&dialogs](const BaseNpcDialog* dialog) {
+        if (dialog && std::ranges::find(dialogs, dialog) == dialogs.end()) {
+            dialogs.push_back(dialog);
+        }
+    };
+    std::vector<NpcEntity*> here = Engine::Scenes::FindAll<NpcEntity>(Engine::Inactive::Include);
+    std::ranges::sort(here, {},
+                      [&player](const NpcEntity* npc) { return Math::Distance(player.Position(), npc->Position()); });
+    for (const NpcEntity* npc : here) {
+        add(npc->StartDialog());
+    }
+    if (const GameInstance* game = GameInstance::Singleton(); game && game->npcDatabase) {
+        for (const Npcs& map : game->npcDatabase->maps) {
+            std::ranges::for_each(map.npcs, [&add](const Npc& placement) { add(PlacedStartDialog(placement)); });
+        }
+    }
+    const BaseMapInfo* current = BaseGameNetworkManager::CurrentMapInfo();
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        const std::string scene = GetSceneInfo(map);
+        if (const Engine::Node* contents =
+                map != current && !scene.empty() ? Engine::Content::FindScene(scene) : nullptr) {
+            for (const NpcEntity* npc : contents->FindAllInChildren<NpcEntity>(Engine::Inactive::Include)) {
+                add(npc->StartDialog());
+            }
+        }
+    }
+    return dialogs;
+}
+
+/// Whether a page of the talk makes the item.
+bool Crafts(const NpcDialog& page, const BaseItem* item) {
+    const ItemRandomByWeightTable* products =
+        page.type == NpcDialogType::CraftItem ? page.itemCraft.craftingItem : nullptr;
+    return item && products &&
+           std::ranges::any_of(products->CacheRandomItems(),
+                               [item](const ItemRandomByWeight& entry) { return entry.item == item; });
+}
+
+/// The dialog with which the NPC who does the open task's work starts his talk: whom a talk task sends the player to,
+/// or who makes the item that a craft or collect task asks for. Null for other tasks, and when no NPC does it.
+const BaseNpcDialog* StartOfTheTasksNpc(const BasePlayerCharacterEntity& player, const QuestTask& task) {
+    const auto does = [&task](const NpcDialog* page) {
+        switch (task.taskType) {
+        case QuestTaskType::TalkToNpc:
+            return page == task.talkToNpcDialog;
+        case QuestTaskType::CraftItem:
+            return Crafts(*page, task.craftItem.item);
+        case QuestTaskType::CollectItem:
+            return Crafts(*page, task.itemAmount.item);
+        default:
+            return false;
+        }
+    };
+    if (task.taskType == QuestTaskType::TalkToNpc && task.npcEntity && task.npcEntity->StartDialog()) {
+        return task.npcEntity->StartDialog();
+    }
+    for (const BaseNpcDialog* start : EveryNpcsStartDialog(player)) {
+        if (std::ranges::any_of(PagesOfTheTalk({start}), does)) {
+            return start;
+        }
+    }
+    return nullptr;
+}
+
+/// The nearest thing on this map, within the way's reach, where the open task's work is done: a living foe that a
+/// kill task counts, or a resource that yields what a harvest or collect task asks for. Null for other tasks.
+const BaseGameEntity* NearestPlaceOfTheTask(const BasePlayerCharacterEntity& player, const QuestTask& task) {
+    const BaseGameEntity* nearest = nullptr;
+    float nearestAway = kNavigationDistance;
+    const auto consider = [&](const BaseGameEntity& entity) {
+        if (const float away = Math::Distance(player.Position(), entity.Position()); away <= nearestAway) {
+            nearest = &entity;
+            nearestAway = away;
+        }
+    };
+    if (task.taskType == QuestTaskType::KillMonster && task.monsterCharacterAmount.monster) {
+        for (const BaseMonsterCharacterEntity* foe : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+            if (foe->characterDatabase == task.monsterCharacterAmount.monster && !foe->IsDead()) {
+                consider(*foe);
+            }
+        }
+    }
+    const BaseItem* wanted = task.taskType == QuestTaskType::HarvestItem   ? task.harvestItem.item
+                             : task.taskType == QuestTaskType::CollectItem ? task.itemAmount.item
+                                                                           : nullptr;
+    if (wanted) {
+        for (const HarvestableEntity* resource : Engine::Scenes::FindAll<HarvestableEntity>()) {
+            if (!resource->harvestable || resource->CurrentHp() <= 0) {
+                continue;
+            }
+            if (const std::vector<const BaseItem*> yields = resource->harvestable->YieldedItems();
+                std::ranges::find(yields, wanted) != yields.end()) {
+                consider(*resource);
+            }
+        }
+    }
+    return nearest;
+}
+
+/// The first task of the record that is not done yet; null when there is none, or no record.
+const QuestTask* FirstOpenTask(const Quest& quest, const CharacterQuest* record, const IPlayerCharacterData& player) {
+    if (!record || record->isComplete) {
+        return nullptr;
+    }
+    const std::vector<QuestTask>& tasks = quest.GetTasks(record->randomTasksIndex);
+    for (int index = 0; index < std::ssize(tasks); ++index) {
+        if (!record->GetProgress(player, index).isComplete) {
+            return &tasks[index];
+        }
+    }
+    return nullptr;
 }
 
 /// Puts details that the scene stands apart from the layout by the reward looked at, which may lie far down the list:
@@ -444,23 +566,35 @@ void UICharacterQuest::ShowNavigation() {
     // back, stays until it is replaced.
     const CharacterQuest* record = quest->FindRecord(*player);
     const int endingQuest = record && !record->isComplete ? quest->DataId() : 0;
+    const auto showTheWay = [&](const BaseGameEntity& goal) {
+        drawer->SetTarget(goal.EntityTransform(), endingQuest);
+        drawer->Show();
+        // The line lies on the ground about the player, which the window asked from may hide: the player is told
+        // where it leads, and the window may step aside.
+        const float away = Math::Distance(player->Position(), goal.Position());
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_WAY_SHOWN,
+                                                       {goal.Title(), Engine::Text::N0(std::ceil(away))});
+        onWayShown.Raise();
+    };
+    // The way leads to where the first task not yet done is done: the foe or the resource nearest, or the NPC who does
+    // its work; once every task is done, or where a task has no place, to whoever takes the quest back.
+    const QuestTask* open = FirstOpenTask(*quest, record, *player);
+    if (const BaseGameEntity* place = open ? NearestPlaceOfTheTask(*player, *open) : nullptr) {
+        showTheWay(*place);
+        return;
+    }
+    const BaseNpcDialog* worker = open ? StartOfTheTasksNpc(*player, *open) : nullptr;
+    const BaseNpcDialog& goal = worker ? *worker : *quest->targetDialog;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
-        if (npc->StartDialog() == quest->targetDialog) {
-            drawer->SetTarget(npc->EntityTransform(), endingQuest);
-            drawer->Show();
-            // The line lies on the ground about the player, which the window asked from may hide: the player is told
-            // where it leads, and the window may step aside.
-            const float away = Math::Distance(player->Position(), npc->Position());
-            ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_WAY_SHOWN,
-                                                           {npc->Title(), Engine::Text::N0(std::ceil(away))});
-            onWayShown.Raise();
+        if (npc->StartDialog() == &goal) {
+            showTheWay(*npc);
             return;
         }
     }
-    if (StandsOnThisMap(*quest->targetDialog)) {
-        TellTheWayIsTooLong(*player, *quest->targetDialog);
-    } else if (const WarpPortalEntity* portal = TellTheWayLeadsOffTheMap(*player, *quest->targetDialog)) {
+    if (StandsOnThisMap(goal)) {
+        TellTheWayIsTooLong(*player, goal);
+    } else if (const WarpPortalEntity* portal = TellTheWayLeadsOffTheMap(*player, goal)) {
         // The way off the map starts at the portal that leads toward the NPC, and the line goes there.
         drawer->SetTarget(portal->EntityTransform(), endingQuest);
         drawer->Show();

@@ -108,34 +108,14 @@ std::vector<UINpcDialogMenuAction> InTheGreetingsRows(std::vector<UINpcDialogMen
     return placed;
 }
 
-/// The plain pages of the talk that the greeting opens, the page shown among them: those of the talks that hold the
-/// greeting and the page, and of every talk that one of their pages leads into, as a herald away from his post leads on
-/// to the pages of his post's talk.
+/// The plain pages of the talk that the greeting opens, the page shown among them.
 std::vector<const NpcDialog*> PlainPagesOfTheTalk(const BaseNpcDialog& greeting, const NpcDialog& page) {
-    std::vector<const BaseNpcDialog*> reached{&greeting};
+    std::vector<const BaseNpcDialog*> starts{&greeting};
     if (&page != &greeting) {
-        reached.push_back(&page);
+        starts.push_back(&page);
     }
-    std::vector<const NpcDialogGraph*> talks;
-    std::vector<const NpcDialog*> pages;
-    for (std::size_t next = 0; next < reached.size(); ++next) {
-        const BaseNpcDialog* dialog = reached[next];
-        const auto reach = [&](const BaseNpcDialog* other) {
-            if (other && std::ranges::find(reached, other) == reached.end()) {
-                reached.push_back(other);
-            }
-        };
-        if (const NpcDialogGraph* talk = dialog->Graph(); talk && std::ranges::find(talks, talk) == talks.end()) {
-            talks.push_back(talk);
-            std::ranges::for_each(talk->nodes, reach);
-        }
-        if (const auto* stock = dynamic_cast<const NpcDialog*>(dialog)) {
-            std::ranges::for_each(stock->LeadsTo(), reach);
-            if (stock->type == NpcDialogType::Normal) {
-                pages.push_back(stock);
-            }
-        }
-    }
+    std::vector<const NpcDialog*> pages = PagesOfTheTalk(std::move(starts));
+    std::erase_if(pages, [](const NpcDialog* stock) { return stock->type != NpcDialogType::Normal; });
     return pages;
 }
 

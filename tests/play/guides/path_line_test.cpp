@@ -143,6 +143,8 @@ struct WayOffTheMap {
     const char* portalTo;
     const char* language;
     const char* told;
+    /// Bilge Iron in the bag, as mined for the quest.
+    int iron = 0;
 };
 
 void PrintTo(const WayOffTheMap& asked, std::ostream* out) {
@@ -163,6 +165,9 @@ TEST_P(WayToAnotherMap, NamesThePortalThatLeadsThereAndDrawsTheLineToIt) {
     PassTime(1);
     Me().Quests().Clear();
     Me().Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(asked.quest))));
+    if (asked.iron > 0) {
+        Give(Me(), "Bilge Iron", asked.iron);
+    }
     LanguageManager::ChangeLanguage(asked.language);
     PassTime(0.5f);
     const LineRenderer& line = AskTheWayInTheJournal(true);
@@ -200,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
     Each, WayToAnotherMap,
     testing::Values(WayOffTheMap{"FromTheTownInEnglish", "Drykeel", "Supper Hops", "Wrackweed Shoals", "ENG",
                                  "Mudguide Oshka is not on this map, but in Wrackweed Shoals: the portal "},
+                    // The iron mined, the way leads to the chandler in town who makes the ring.
                     WayOffTheMap{"FromTheShoalsInTurkish", "Wrackweed Shoals", "Iron in the Mud", "Drykeel", "TR",
-                                 "Çapacı Borrun bu haritada değil, Kurukarina haritasında: oraya, senin "}),
+                                 "Levazımcı Pimsa bu haritada değil, Kurukarina haritasında: oraya, senin ", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "control/base_player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/base/tasks/clock.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scenes.hpp"
@@ -69,6 +70,12 @@ void TapPickUp() {
 /// With one Driftwood lying before the player, presses once, and once more two seconds later while the bow to the
 /// ground is under way. Each press tells at once what is being taken and how long that still takes; the Driftwood comes
 /// once, and the second press started nothing that is still under way after it came.
+/// Lets go of what the player was told of this kind so far, such as the words of a wait told again as it runs down.
+void ForgetTold(UIFormatKeys format) {
+    while (WasTold(format)) {
+    }
+}
+
 void PressTwiceWhileItIsTaken(void (*press)()) {
     const BasePlayerCharacterEntity& me = Me();
     const int before = Held(me, "Driftwood");
@@ -80,6 +87,7 @@ void PressTwiceWhileItIsTaken(void (*press)()) {
     EXPECT_TRUE(HoldsWithin(isTold, 0.3f)) << "the first press";
     EXPECT_EQ(told.value_or(std::vector<std::string>{}), taking);
     PassTime(2);
+    ForgetTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND);
     press();
     EXPECT_TRUE(HoldsWithin(isTold, 0.3f)) << "the second press, while the first is under way";
     EXPECT_EQ(told.value_or(std::vector<std::string>{}),
@@ -87,6 +95,7 @@ void PressTwiceWhileItIsTaken(void (*press)()) {
         << "the second press tells the seconds that are left";
 
     EXPECT_TRUE(HoldsWithin([&] { return Held(me, "Driftwood") > before; }, 4));
+    ForgetTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND);
     PassTime(1);
     EXPECT_EQ(Held(me, "Driftwood"), before + 1);
     EXPECT_FALSE(me.IsPickingUp()) << "the second press started another pick-up";
@@ -289,6 +298,7 @@ TEST_P(PickingUpAsRead, ASecondDropAskedWhileOneIsTakenIsToldWithTheFirstsTime) 
     PassTime(1.6f);
     QuickTap(*ListedCell("Bilge Iron"));
     PassTime(0.4f);
+    ForgetTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND);
     QuickTap("PickUp/Buttons/Take");
     std::optional<std::vector<std::string>> told;
     EXPECT_TRUE(HoldsWithin(
@@ -299,7 +309,11 @@ TEST_P(PickingUpAsRead, ASecondDropAskedWhileOneIsTakenIsToldWithTheFirstsTime) 
                               "comes in 3 s.",
                               "Ayrıca Sintine Demiri yerden alınıyor: bu 5 sn sürer; önce aldığın 3 sn içinde gelir.")))
         << fmt::format("{}", fmt::join(ToastsShown(), " / "));
-    EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND));
+    // The tea's wait may be told again meanwhile; the iron is told only as the second.
+    while (const std::optional<std::vector<std::string>> plain =
+               WasTold(UIFormatKeys::UI_FORMAT_TAKING_FROM_THE_GROUND)) {
+        EXPECT_NE(plain->at(0), Engine::Text::ToString(IdOf("Bilge Iron")));
+    }
     EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Tailwind Tea") == 1; }, 3.5f));
     EXPECT_EQ(Held(hero, "Bilge Iron"), 0);
     EXPECT_TRUE(HoldsWithin([&] { return Held(hero, "Bilge Iron") == 1; }, 2.5f));
@@ -336,6 +350,41 @@ TEST_P(PickingUpAsRead, APickUpLeftByAWalkSaysHowFarTheDropLies) {
     EXPECT_FALSE(WasTold(UITextKeys::UI_ERROR_CHARACTER_IS_TOO_FAR));
     EXPECT_EQ(Held(hero, "Driftwood"), 0);
     EXPECT_FALSE(hero.IsPickingUp());
+}
+
+// The Sura taps Pick up with a Driftwood before her. While she bows for it the notice stands and tells the seconds
+// truly left, as a player who looks at it a few seconds later reads it, and it goes once the Driftwood has come.
+TEST_P(PickingUpAsRead, TheWordsCountDownTheSecondsTrulyLeft) {
+    BasePlayerCharacterEntity& hero = Me();
+    DropOnTheGround("Driftwood", hero.Position() + hero.GetNode().Forward() * 1.5f, {hero.Id()});
+    PassTime(1);
+    SlowFrames slow(GetParam().framesPerSecond);
+    const float tapped = Engine::Time::UnscaledTime();
+    QuickTap("Actions/PickUpButton");
+    const std::string opening =
+        Words("Taking Driftwood from the ground: that takes ", "Kıyı Odunu yerden alınıyor: bu ");
+    const auto secondsTold = [](const std::string& opening) -> std::optional<int> {
+        for (const std::string& toast : ToastsShown()) {
+            if (toast.starts_with(opening)) {
+                return std::stoi(toast.substr(opening.size()));
+            }
+        }
+        return std::nullopt;
+    };
+    while (Held(hero, "Driftwood") == 0 && Engine::Time::UnscaledTime() - tapped < 7) {
+        PassTime(0.5f);
+        const float left = BaseCharacterEntity::PICKUP_DELAY - (Engine::Time::UnscaledTime() - tapped);
+        if (Held(hero, "Driftwood") > 0 || left <= 0.3f) {
+            continue;
+        }
+        const std::optional<int> told = secondsTold(opening);
+        ASSERT_TRUE(told.has_value()) << fmt::format("{:.1f} s left: {}", left, fmt::join(ToastsShown(), " / "));
+        EXPECT_GE(*told + 0.25f, left) << "told too few seconds";
+        EXPECT_LT(*told, left + 1.25f) << fmt::format("{} s told with {:.1f} s left", *told, left);
+    }
+    ASSERT_EQ(Held(hero, "Driftwood"), 1);
+    PassTime(1.2f);
+    EXPECT_FALSE(secondsTold(opening).has_value()) << "the wait is still told once the Driftwood has come";
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, PickingUpAsRead, testing::Values(Reader{"ENG", 5}, Reader{"TR", 15}),

@@ -1,13 +1,21 @@
+#include "core/text/language_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_event.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Fenwyr {
 namespace {
@@ -219,28 +227,51 @@ INSTANTIATE_TEST_SUITE_P(Each, AmountTyped,
                                     std::to_string(static_cast<int>(std::get<1>(info.param))) + "FramesASecond";
                          });
 
-class DroppedOnTheShop : public testing::TestWithParam<float> {};
+struct Seller {
+    const char* language;
+    float framesPerSecond;
+};
+
+class DroppedOnTheShop : public testing::TestWithParam<Seller> {};
 
 // A stack carried out of the bag and let go over the shop is offered to the shopkeeper: the amount box opens with the
-// whole stack, and the stack is sold for gold.
+// whole stack, the stack is sold for gold, and the seller is told what went and the gold it brought, in his language.
 TEST_P(DroppedOnTheShop, IsSold) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    LanguageManager::ChangeLanguage(GetParam().language);
+    ASSERT_EQ(LanguageManager::CurrentLanguageKey(), GetParam().language) << "no such language";
+    KeepGameMessages();
     Give(Me(), "Kelp Broth", 3);
+    const std::string broth = std::to_string(Held("Kelp Broth"));
     const int gold = hero.Gold();
-    ClickInTalk("Chandler Pimsa", "Show me your goods.");
+    ClickInTalk("Chandler Pimsa",
+                std::string_view(GetParam().language) == "TR" ? "Mallarını göster." : "Show me your goods.");
     WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
     PassTime(0.3f);
-    const SlowFrames slow(GetParam());
+    const SlowFrames slow(GetParam().framesPerSecond);
     Drag(BagCellOf("Kelp Broth"), "NpcDialog/Goods");
     WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
     ClickOnArrival("InputDialog/Confirm");
     WaitUntil([] { return Held("Kelp Broth") == 0; }, 3);
-    EXPECT_GT(hero.Gold(), gold);
+    ASSERT_GT(hero.Gold(), gold);
+    const std::string got = std::to_string(hero.Gold() - gold);
+    const std::string words = std::string_view(GetParam().language) == "TR"
+                                  ? "Yosun Çorbası x " + broth + " satıldı: " + got + " altın alındı."
+                                  : "Sold Kelp Broth x " + broth + " for " + got + " gold.";
+    EXPECT_TRUE(HoldsWithin(
+        [&] {
+            const std::vector<std::string> toasts = ToastsShown();
+            return std::ranges::find(toasts, words) != toasts.end();
+        },
+        1))
+        << fmt::format("{}", fmt::join(ToastsShown(), " / "));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, DroppedOnTheShop, testing::Values(5.0f, 15.0f), [](const auto& info) {
-    return "At" + std::to_string(static_cast<int>(info.param)) + "FramesASecond";
-});
+INSTANTIATE_TEST_SUITE_P(Each, DroppedOnTheShop, testing::Values(Seller{"ENG", 5}, Seller{"TR", 15}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "At" +
+                                    std::to_string(static_cast<int>(info.param.framesPerSecond)) + "FramesASecond";
+                         });
 
 } // namespace
 } // namespace Fenwyr

@@ -12,6 +12,7 @@
 #include "gamedata/related_data.hpp"
 #include "records/character/i_player_character_data.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Fenwyr {
@@ -140,6 +141,28 @@ void NpcDialog::SetDialogByPort(const NpcDialogPort& from, const NpcDialogPort* 
             this->*field.member = target;
         }
     }
+}
+
+std::vector<const NpcDialog*> PagesOfTheTalk(std::vector<const BaseNpcDialog*> reached) {
+    std::vector<const NpcDialogGraph*> talks;
+    std::vector<const NpcDialog*> pages;
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const BaseNpcDialog* dialog = reached[next];
+        const auto reach = [&](const BaseNpcDialog* other) {
+            if (other && std::ranges::find(reached, other) == reached.end()) {
+                reached.push_back(other);
+            }
+        };
+        if (const NpcDialogGraph* talk = dialog->Graph(); talk && std::ranges::find(talks, talk) == talks.end()) {
+            talks.push_back(talk);
+            std::ranges::for_each(talk->nodes, reach);
+        }
+        if (const auto* stock = dynamic_cast<const NpcDialog*>(dialog)) {
+            std::ranges::for_each(stock->LeadsTo(), reach);
+            pages.push_back(stock);
+        }
+    }
+    return pages;
 }
 
 } // namespace Fenwyr

@@ -75,4 +75,18 @@ void Harvestable::MakeCaches() const {
     _cacheHarvestItems = std::move(harvestItems);
 }
 
+std::vector<const BaseItem*> Harvestable::YieldedItems() const {
+    std::vector<const BaseItem*> items;
+    for (const auto& [weaponType, tables] : CacheHarvestItems()) {
+        for (const ItemRandomByWeightTable* table : tables.GetItems()) {
+            for (const ItemRandomByWeight& entry : table->CacheRandomItems()) {
+                if (entry.item) {
+                    items.push_back(entry.item);
+                }
+            }
+        }
+    }
+    return items;
+}
+
 } // namespace Fenwyr

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace Fenwyr {
+
+class BaseItem;
 namespace Engine {
 class Fields;
 } // namespace Engine
@@ -52,6 +54,8 @@ public:
     const HarvestEffectiveness* FindEffectiveness(const WeaponType* weaponType) const;
     /// One table that a hit with that type rolls; null when there is none.
     const ItemRandomByWeightTable* RandomTable(const WeaponType* weaponType) const;
+    /// Every item that a hit may roll, by any weapon type, in the order of the tables.
+    std::vector<const BaseItem*> YieldedItems() const;
 
 private:
     void MakeCaches() const;

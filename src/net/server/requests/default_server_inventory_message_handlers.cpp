@@ -2,10 +2,14 @@
 
 #include "characters/inventory/equipping.hpp"
 #include "characters/inventory/item_operations.hpp"
+#include "engine/base/text/text.hpp"
 #include "entities/combat/buffs/skill_and_buff_component.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/caches/calculated_buff.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
+#include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/buffs/buff.hpp"
 #include "gamedata/dialogs/base_npc_dialog.hpp"
 #include "gamedata/game_access.hpp"
@@ -14,9 +18,12 @@
 #include "net/base_game_network_manager.hpp"
 #include "net/server/serving.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "world/npcs/npc_entity.hpp"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace Fenwyr {
 namespace {
@@ -100,6 +107,58 @@ bool IsAtTowerBlacksmith(IPlayerCharacterData& character) {
         return dialog && dialog->towerBlacksmith && player->IsGameEntityInDistance(npc);
     });
 }
+
+/// The goods a sale offers, as they lie in the bag before it, and the gold held then: afterwards the seller is told
+/// what went and what it brought, as a purchase tells what came.
+class Sale {
+public:
+    Sale(IPlayerCharacterData& player, std::span<const int> indexes) : _goldBefore(player.Gold()) {
+        const IList<CharacterItem>& bag = player.NonEquipItems();
+        for (const int index : indexes) {
+            if (bag.HasIndex(index) && bag[index].GetItem()) {
+                _offered.push_back(bag[index]);
+            }
+        }
+        for (const CharacterItem& stack : _offered) {
+            _heldBefore.try_emplace(stack.dataId, CountNonEquipItems(player, stack.dataId));
+        }
+    }
+
+    void Tell(IPlayerCharacterData& player) const {
+        const BasePlayerCharacterEntity* entity = GameAccess::AsPlayer(player);
+        IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+        if (!entity || !messages) {
+            return;
+        }
+        // By item: how many went and the gold they brought.
+        std::map<int, std::pair<int, std::int64_t>> sold;
+        for (const auto& [dataId, held] : _heldBefore) {
+            if (const int gone = held - CountNonEquipItems(player, dataId); gone > 0) {
+                sold[dataId].first = gone;
+            }
+        }
+        // Each good's gold as the rule pays it for the stacks offered; one good alone is told the gold that came.
+        for (const CharacterItem& stack : _offered) {
+            if (const auto found = sold.find(stack.dataId); found != sold.end()) {
+                found->second.second +=
+                    std::int64_t{stack.amount} * GameAccess::Rule().GetSellPrice(player, *stack.GetItem(), stack.level);
+            }
+        }
+        if (sold.size() == 1) {
+            sold.begin()->second.second = std::int64_t{player.Gold()} - _goldBefore;
+        }
+        for (const auto& [dataId, sale] : sold) {
+            messages->SendFormattedGameMessage(
+                entity->GetConnectionId(), UIFormatKeys::UI_FORMAT_SOLD_FOR_GOLD,
+                {Engine::Text::ToString(dataId), Engine::Text::N0(sale.first), Engine::Text::N0(sale.second)});
+        }
+    }
+
+private:
+    std::vector<CharacterItem> _offered;
+    std::map<int, int> _heldBefore;
+    std::int64_t _goldBefore;
+};
 
 } // namespace
 
@@ -238,10 +297,18 @@ void DefaultServerInventoryMessageHandlers::HandleRequestRepairEquipItems(
 void DefaultServerInventoryMessageHandlers::HandleRequestSellItem(const RequestContext& context,
                                                                   const RequestSellItemMessage& request,
                                                                   const Responder<ResponseSellItemMessage>& result) {
-    ServeWork(
-        context, result, &BaseCharacterEntity::CanSellItem, [&](IPlayerCharacterData& player, UITextKeys& message) {
-            return request.amount > 0 && IsInShop(player) && SellItem(player, request.index, request.amount, message);
-        });
+    ServeWork(context, result, &BaseCharacterEntity::CanSellItem,
+              [&](IPlayerCharacterData& player, UITextKeys& message) {
+                  if (request.amount <= 0 || !IsInShop(player)) {
+                      return false;
+                  }
+                  const Sale sale(player, std::span(&request.index, 1));
+                  if (!SellItem(player, request.index, request.amount, message)) {
+                      return false;
+                  }
+                  sale.Tell(player);
+                  return true;
+              });
 }
 
 void DefaultServerInventoryMessageHandlers::HandleRequestSellItems(const RequestContext& context,
@@ -249,7 +316,15 @@ void DefaultServerInventoryMessageHandlers::HandleRequestSellItems(const Request
                                                                    const Responder<ResponseSellItemsMessage>& result) {
     ServeWork(context, result, &BaseCharacterEntity::CanSellItem,
               [&](IPlayerCharacterData& player, UITextKeys& message) {
-                  return IsInShop(player) && SellItems(player, request.selectedIndexes, message);
+                  if (!IsInShop(player)) {
+                      return false;
+                  }
+                  const Sale sale(player, request.selectedIndexes);
+                  if (!SellItems(player, request.selectedIndexes, message)) {
+                      return false;
+                  }
+                  sale.Tell(player);
+                  return true;
               });
 }
 

@@ -1,0 +1,167 @@
+#include "core/text/language_manager.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/render/renderers/line_renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/scenes.hpp"
+#include "entities/monster/base_monster_character_entity.hpp"
+#include "entities/player/base_player_character_entity.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/quests/quest.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
+#include "support/frames.hpp"
+#include "support/game/game_messages.hpp"
+#include "support/game/proving_ground.hpp"
+#include "support/game/starter_game.hpp"
+#include "support/player.hpp"
+#include "ui/story/ui_character_quest.hpp"
+#include "world/harvestable_entity.hpp"
+#include "world/npcs/npc_entity.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// "Show the way" in the quest journal leads to where the quest's next task is done, by taps and clicks at the frame
+// rates of a loaded machine.
+
+namespace Fenwyr {
+namespace {
+
+using namespace Testing;
+
+/// The journal's row of a quest.
+Engine::Node& JournalRowOf(const Quest& quest) {
+    const Engine::Node& list = WidgetNamed("Quests/Journal/Content");
+    for (UICharacterQuest* view : Engine::Scenes::FindAll<UICharacterQuest>()) {
+        if (view->Data().dataId == quest.DataId() && view->GetNode().Parent() == &list) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error("the journal lists no " + quest.Id());
+}
+
+/// The living thing of this kind nearest the player.
+template <typename Entity>
+const Entity& NearestWhere(const std::function<bool(const Entity&)>& isIt) {
+    const Entity* nearest = nullptr;
+    for (const Entity* entity : Engine::Scenes::FindAll<Entity>()) {
+        if (isIt(*entity) && entity->CurrentHp() > 0 &&
+            (!nearest || Math::Distance(entity->Position(), Me().Position()) <
+                             Math::Distance(nearest->Position(), Me().Position()))) {
+            nearest = entity;
+        }
+    }
+    if (!nearest) {
+        throw std::runtime_error("nothing of the kind is near");
+    }
+    return *nearest;
+}
+
+const BaseGameEntity& Pimsa() {
+    return NpcNamed("Chandler Pimsa");
+}
+const BaseGameEntity& Borrun() {
+    return NpcNamed("Anchorsmith Borrun");
+}
+const BaseGameEntity& NearestHopper() {
+    return NearestWhere<BaseMonsterCharacterEntity>(
+        [](const auto& foe) { return foe.characterDatabase && foe.characterDatabase->Id() == "Cockle Hopper"; });
+}
+const BaseGameEntity& NearestOreVein() {
+    return NearestWhere<HarvestableEntity>([](const auto& vein) { return vein.IsMining; });
+}
+
+struct Case {
+    const char* name;
+    const char* quest;
+    /// Where the player stands; empty for the town.
+    const char* map;
+    std::vector<std::pair<const char*, int>> held;
+    const BaseGameEntity& (*goal)();
+};
+
+const Case kCases[] = {
+    // The iron is mined, the ring not yet made: the way leads to the chandler who makes it, not to the smith.
+    {"ToWhoMakesTheRingOnceTheIronIsMined", "Iron in the Mud", "", {{"Bilge Iron", 5}}, Pimsa},
+    // Both done: to the smith who takes the quest back.
+    {"ToWhoTakesItBackOnceAllIsDone", "Iron in the Mud", "", {{"Bilge Iron", 5}, {"Ropeknot Ring", 1}}, Borrun},
+    // On the shoals with no iron yet: to the nearest vein that yields it.
+    {"ToTheNearestVeinForTheIron", "Iron in the Mud", "Wrackweed Shoals", {}, NearestOreVein},
+    // Hoppers to kill: to the nearest hopper, not to the guide who gave the hunt.
+    {"ToTheNearestFoeOfAHunt", "Supper Hops", "Wrackweed Shoals", {}, NearestHopper},
+};
+
+struct Way {
+    const char* language;
+    bool usesTouch;
+    float framesPerSecond;
+};
+
+class ShowTheWayLeads : public testing::TestWithParam<std::tuple<Case, Way>> {};
+
+TEST_P(ShowTheWayLeads, WhereTheNextTaskIsDone) {
+    const auto& [row, way] = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = way.usesTouch});
+    Engine::Screen::SetResolution(1024, 768, Engine::FullScreenMode::Windowed);
+    LanguageManager::ChangeLanguage(way.language);
+    ASSERT_EQ(LanguageManager::CurrentLanguageKey(), way.language) << "no such language";
+    if (*row.map) {
+        TravelTo(row.map);
+    }
+    KeepGameMessages();
+    PassTime(1);
+    const Quest& quest = *GameInstance::Quests.ValueOr(IdOf(row.quest));
+    Me().Quests().Add(CharacterQuest::Create(quest));
+    for (const auto& [item, amount] : row.held) {
+        Give(Me(), item, amount);
+    }
+    PassTime(0.6f);
+    if (way.usesTouch) {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenQuests");
+        Tap(JournalRowOf(quest));
+    } else {
+        PressKey(Engine::KeyCode::J);
+        PassTime(0.3f);
+        Click(JournalRowOf(quest));
+    }
+    PassTime(0.6f);
+    const char* button = FindWidget("Quests/QuestDetails/ReadyActions/Way") ? "Quests/QuestDetails/ReadyActions/Way"
+                                                                            : "Quests/QuestDetails/Actions/Way";
+    const Engine::Rect box = ScreenRectOf(button);
+    const BaseGameEntity& goal = row.goal();
+    const auto& line = *Me().FindInChildren<Engine::LineRenderer>();
+    {
+        SlowFrames slow(way.framesPerSecond);
+        if (way.usesTouch) {
+            QuickTap(box.Center());
+        } else {
+            ClickOnArrival(box.Center());
+        }
+        std::optional<std::vector<std::string>> told;
+        EXPECT_TRUE(HoldsWithin([&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_WAY_SHOWN)).has_value(); }, 1));
+        EXPECT_EQ(told.value_or(std::vector<std::string>{}).at(0), goal.Title());
+        ASSERT_TRUE(HoldsWithin([&] { return line.points.size() >= 2; }, 2)) << "no way drawn";
+    }
+    EXPECT_LT(Math::Distance(Math::Flattened(line.points.back()), Math::Flattened(goal.Position())), 1.5f)
+        << "the way ends elsewhere than at " << goal.Title();
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Case, Way>>& info) {
+    const Case& row = std::get<0>(info.param);
+    const Way& way = std::get<1>(info.param);
+    return fmt::format("{}_{}{}At{}", row.name, way.language, way.usesTouch ? "ByTaps" : "ByClicks",
+                       static_cast<int>(way.framesPerSecond));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ShowTheWayLeads,
+                         testing::Combine(testing::ValuesIn(kCases),
+                                          testing::Values(Way{"TR", true, 5}, Way{"ENG", false, 15})),
+                         NameOf);
+
+} // namespace
+} // namespace Fenwyr
