@@ -95,6 +95,16 @@ void UISocialCharacter::UpdateData() {
     }
 }
 
+void UISocialCharacter::Update() {
+    UISelectionEntryBase::Update();
+    // The first answer comes a round trip after the row asked; waiting for the next refresh would leave a member who
+    // plays reading as never seen.
+    const IClientOnlineCharacterHandlers* online = GameInstance::ClientOnlineCharacterHandlers.Get();
+    if (online && !_data.id.empty() && online->GetCharacterOfflineOffsets(_data.id) != _shownOfflineOffsets) {
+        UpdateUI();
+    }
+}
+
 void UISocialCharacter::UpdateUI() {
     IClientOnlineCharacterHandlers* online = GameInstance::ClientOnlineCharacterHandlers.Get();
     const bool isOnline = online && online->IsCharacterOnline(_data.id);
@@ -106,6 +116,7 @@ void UISocialCharacter::UpdateUI() {
         _reportedId = _data.id;
     }
     const int offlineOffsets = online ? online->GetCharacterOfflineOffsets(_data.id) : 0;
+    _shownOfflineOffsets = offlineOffsets;
     UI::SetText(uiTextOnlineStatus, GetOnlineStatusText(isOnline, offlineOffsets));
     UI::Switch(isOnline, memberIsOnlineObjects, memberIsNotOnlineObjects);
 

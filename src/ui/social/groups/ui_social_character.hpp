@@ -4,6 +4,9 @@
 #include "ui/hud/ui_gage_value.hpp"
 #include "ui/social/groups/social_actions.hpp"
 
+#include <optional>
+#include <string>
+
 namespace Fenwyr {
 
 class IPlayerCharacterData;
@@ -70,6 +73,8 @@ public:
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+    /// Besides the periodic refresh, refreshes as soon as an answer about its character has come.
+    void Update() override;
     void UpdateData() override;
     void UpdateUI() override;
 
@@ -79,6 +84,8 @@ private:
     Engine::Ref<IPlayerCharacterData> _characterEntity;
     /// The id that was last reported online, so that another character in a reused row does not leave it counted.
     std::string _reportedId;
+    /// The seconds since its character was seen, as the row last showed them; none before it showed any.
+    std::optional<int> _shownOfflineOffsets;
 };
 
 using UISocialCharacterSelectionManager = UISelectionManager<SocialCharacterData, UISocialCharacter>;
