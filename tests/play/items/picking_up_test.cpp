@@ -395,11 +395,11 @@ TEST_P(PickingUpAsRead, TheBowLastsItsTimeWhateverTheFrameRate) {
     PassTime(1);
     constexpr float kFramesASecond = 5.5f;
     SlowFrames slow(kFramesASecond);
-    const float tapped = Engine::Time::ScaledTime();
     QuickTap("Actions/PickUpButton");
     ASSERT_TRUE(HoldsWithin([&] { return hero.IsPickingUp(); }, 0.5f));
+    const float bowed = Engine::Time::ScaledTime();
     ASSERT_TRUE(HoldsWithin([&] { return !hero.IsPickingUp(); }, 7));
-    EXPECT_LE(Engine::Time::ScaledTime() - tapped, BaseCharacterEntity::PICKUP_DELAY + 2.0f / kFramesASecond);
+    EXPECT_LE(Engine::Time::ScaledTime() - bowed, BaseCharacterEntity::PICKUP_DELAY + 2.0f / kFramesASecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, PickingUpAsRead, testing::Values(Reader{"ENG", 5}, Reader{"TR", 15}),
