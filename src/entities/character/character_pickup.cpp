@@ -205,11 +205,15 @@ Engine::Routine BaseCharacterEntity::CallCmdPickupDelay(float delay, Engine::Obj
     const HiddenWeapons hidden(_modelManager->mainTpsModel);
     const PickupUnderWay underWay(*this, objectId);
     // What is being taken is told again as each whole second goes by, so that the words read the time truly left.
-    for (float left = delay; left > 0.0f;) {
-        const float toTheNextSecond = left - std::max(std::ceil(left) - 1.0f, 0.0f);
-        co_await Engine::Seconds(toTheNextSecond);
-        left -= toTheNextSecond;
-        if (left > 0.0f) {
+    // Each wait runs to the bow's own end, not from where the last one happened to wake, or every second told would
+    // add a frame's lateness to the bow.
+    // A wait's goal is kept in single precision, so what is left below a tenth of a millisecond is over.
+    constexpr double kOver = 1e-4;
+    const double ends = Engine::Time::PreciseScaledTime() + delay;
+    for (double left = delay; left > kOver; left = ends - Engine::Time::PreciseScaledTime()) {
+        const double toTheNextSecond = left - std::max(std::ceil(left - kOver) - 1.0, 0.0);
+        co_await Engine::Seconds(static_cast<float>(toTheNextSecond));
+        if (ends - Engine::Time::PreciseScaledTime() > kOver) {
             TellTakingFromTheGround(objectId);
         }
     }

@@ -387,6 +387,21 @@ TEST_P(PickingUpAsRead, TheWordsCountDownTheSecondsTrulyLeft) {
     EXPECT_FALSE(secondsTold(opening).has_value()) << "the wait is still told once the Driftwood has come";
 }
 
+// The bow lasts as long at an uneven frame rate as at any other: telling the seconds as they go by does not add a
+// frame's lateness for each one told.
+TEST_P(PickingUpAsRead, TheBowLastsItsTimeWhateverTheFrameRate) {
+    BasePlayerCharacterEntity& hero = Me();
+    DropOnTheGround("Driftwood", hero.Position() + hero.GetNode().Forward() * 1.5f, {hero.Id()});
+    PassTime(1);
+    constexpr float kFramesASecond = 5.5f;
+    SlowFrames slow(kFramesASecond);
+    QuickTap("Actions/PickUpButton");
+    ASSERT_TRUE(HoldsWithin([&] { return hero.IsPickingUp(); }, 0.5f));
+    const float bowed = Engine::Time::ScaledTime();
+    ASSERT_TRUE(HoldsWithin([&] { return !hero.IsPickingUp(); }, 7));
+    EXPECT_LE(Engine::Time::ScaledTime() - bowed, BaseCharacterEntity::PICKUP_DELAY + 2.0f / kFramesASecond);
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, PickingUpAsRead, testing::Values(Reader{"ENG", 5}, Reader{"TR", 15}),
                          [](const auto& info) {
                              return fmt::format("{}At{}", info.param.language,
