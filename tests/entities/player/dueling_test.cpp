@@ -91,8 +91,8 @@ TEST_F(Duel, RunsOutWithoutALoserWhateverAPlayerSends) {
     ExpectLoser("nobody");
 }
 
-// The challenger is told that the challenge went out and, once it has stood its time, that nobody answered; an accept
-// that crossed the lapse on the line hears that it lapsed, and starts nothing.
+// The challenger is told that the challenge went out and, once it has stood its time, that nobody answered; the one
+// challenged hears once that it lapsed, and an accept that crossed the lapse on the line starts nothing.
 TEST_F(Duel, AChallengeThatLapsesIsToldToBoth) {
     HostDoes(Challenge);
     EXPECT_EQ(ToldArguments(UI_FORMAT_DUEL_REQUEST_SENT), guest.CharacterName() + ", 5");

@@ -2,6 +2,10 @@
 #include "engine/input/key_code.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/storage_handlers.hpp"
+#include "net/server/storage_access.hpp"
+#include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // What the trade's offer cannot take says why when it is carried there, by mouse or by finger, in either language.
 
@@ -20,10 +25,13 @@ namespace {
 
 using namespace Testing;
 
+/// Where the carried stack lies.
+enum class From { Bag, Worn, Storage };
+
 struct RefusedOffer {
     const char* name;
-    /// True for the worn weapon, false for the Sluice Tally in the bag.
-    bool isWorn;
+    /// The Sluice Tally from the bag, the worn weapon, or kelp broth from the storage at the bank.
+    From from;
     bool usesTouch;
     const char* language;
     float framesPerSecond;
@@ -37,6 +45,15 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     Peer guest([] { StartStarterGame(); });
     StartStarterGame(Options{.usesTouch = offer.usesTouch});
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    const bool isWorn = offer.from == From::Worn;
+    const bool isStored = offer.from == From::Storage;
+    const int broth = CountNonEquipItems(host, IdOf("Kelp Broth"));
+    if (isStored) {
+        const StorageId storage = *GetStorageId(host, StorageType::Player, 0);
+        GameInstance::ServerStorageHandlers->SetStorageItems(storage,
+                                                             {CharacterItem::Create(IdOf("Kelp Broth"), 1, 3)});
+        OpenOwnStorage();
+    }
     BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
     LanguageManager::ChangeLanguage(offer.language);
     Give(host, "Sluice Tally");
@@ -47,16 +64,18 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     });
     WaitUntil([] { return FindWidget("Dealing/Buttons/Lock") != nullptr; }, 5);
 
-    const char* opened = offer.isWorn ? "Equipment/Right0" : "Items/Bag";
-    if (offer.usesTouch) {
+    const char* opened = isWorn ? "Equipment/Right0" : isStored ? "Storage/Grid/Content/StorageCell" : "Items/Bag";
+    if (isStored) {
+        // The storage stays open beside the trade.
+    } else if (offer.usesTouch) {
         Tap("Gameplay/MenuButton");
         PassTime(0.3f);
-        Tap(offer.isWorn ? "TouchMenu/OpenEquipment" : "TouchMenu/OpenBag");
+        Tap(isWorn ? "TouchMenu/OpenEquipment" : "TouchMenu/OpenBag");
     } else {
-        PressKey(offer.isWorn ? Engine::KeyCode::O : Engine::KeyCode::I);
+        PressKey(isWorn ? Engine::KeyCode::O : Engine::KeyCode::I);
     }
     WaitUntil([&] { return FindWidget(opened) != nullptr; }, 5);
-    Engine::Node& carried = offer.isWorn ? WidgetNamed(opened) : BagCellOf("Sluice Tally");
+    Engine::Node& carried = offer.from == From::Bag ? BagCellOf("Sluice Tally") : WidgetNamed(opened);
     const auto carry = [&offer](Spot from, Spot to) {
         if (offer.usesTouch) {
             PutFinger(from);
@@ -67,7 +86,7 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
         }
     };
     // The equipment opens over the offer, so the player first takes it aside by its title.
-    if (offer.isWorn) {
+    if (isWorn) {
         carry("Equipment/TitleBar", ScreenRectOf("Equipment/TitleBar").Center() + Vector2(700, 0));
     }
     {
@@ -77,18 +96,39 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     WaitUntil([&] { return ShowsText(offer.words); }, 2);
     EXPECT_TRUE(host.Dealing().DealingItems().empty());
     EXPECT_FALSE(FindWidget("Dealing/Sides/Mine/Items/ItemCell"));
+    if (isStored) {
+        // Refused, the stack stays where it was: neither taken into the bag nor offered.
+        PassTime(1);
+        const std::vector<CharacterItem> stored =
+            GameInstance::ServerStorageHandlers->GetStorageItems(*GetStorageId(host, StorageType::Player, 0));
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored[0].amount, 3);
+        EXPECT_EQ(CountNonEquipItems(host, IdOf("Kelp Broth")), broth);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, TradeOffers,
     testing::Values(
-        RefusedOffer{"TheTallyByMouse", false, false, "ENG", 5, "Cannot deal this item, item dealing restricted"},
-        RefusedOffer{"TheTallyByFinger", false, true, "TR", 15, "Bu eşya takas edilemez"},
-        RefusedOffer{"TheWornWeaponByMouse", true, false, "TR", 15,
+        RefusedOffer{"TheTallyByMouse", From::Bag, false, "ENG", 5, "Cannot deal this item, item dealing restricted"},
+        RefusedOffer{"TheTallyByFinger", From::Bag, true, "TR", 15, "Bu eşya takas edilemez"},
+        RefusedOffer{"TheWornWeaponByMouse", From::Worn, false, "TR", 15,
                      "Yalnızca çantadakiler teklif edilebilir: önce onu çıkar, sonra çantadan teklifinin üstüne taşı."},
-        RefusedOffer{"TheWornWeaponByFinger", true, true, "ENG", 5,
+        RefusedOffer{"TheWornWeaponByFinger", From::Worn, true, "ENG", 5,
                      "Only what is in the bag can be offered: take it off first, then carry it from the bag onto your "
-                     "offer."}),
+                     "offer."},
+        RefusedOffer{"AStoredStackByMouse", From::Storage, false, "ENG", 15,
+                     "Only what is in the bag can be offered: carry it out of the storage into the bag first, then "
+                     "from the bag onto your offer."},
+        RefusedOffer{"AStoredStackByMouseInTurkish", From::Storage, false, "TR", 5,
+                     "Yalnızca çantadakiler teklif edilebilir: önce onu depodan çantaya, sonra çantadan teklifinin "
+                     "üstüne taşı."},
+        RefusedOffer{"AStoredStackByFinger", From::Storage, true, "TR", 15,
+                     "Yalnızca çantadakiler teklif edilebilir: önce onu depodan çantaya, sonra çantadan teklifinin "
+                     "üstüne taşı."},
+        RefusedOffer{"AStoredStackByFingerInEnglish", From::Storage, true, "ENG", 5,
+                     "Only what is in the bag can be offered: carry it out of the storage into the bag first, then "
+                     "from the bag onto your offer."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

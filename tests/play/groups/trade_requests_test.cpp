@@ -6,6 +6,7 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/game/two_players.hpp"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 // A guest on a slow line asks the host to trade or to duel; what becomes of the request is told to both, in their
 // language.
@@ -44,6 +46,21 @@ void AskTheHostByMouse(const std::string& buttonAndRate) {
 
 void WaitToBeTold(const std::string& words) {
     WaitUntil([&] { return ShowsText(words); }, 5);
+}
+
+/// Takes the host and the guest, both already here, out to the shoals where duels may be fought, side by side and
+/// of level 30, as duels ask.
+std::pair<BasePlayerCharacterEntity&, BasePlayerCharacterEntity&> MeetOnTheShoals(Peer& guest) {
+    const std::string guestId = GuestHere(guest).Id();
+    BasePlayerCharacterEntity& host = TravelTo("Wrackweed Shoals", {40, 0, 0});
+    BasePlayerCharacterEntity* visitor = nullptr;
+    WaitUntil([&] { return (visitor = BasePlayerCharacterEntity::FindOnline(guestId)) != nullptr; });
+    Network().WarpCharacter(*visitor, "Wrackweed Shoals", host.Position() + host.GetNode().Right() * 2.0f, false, {});
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    WaitUntil([&] { return (visitor = BasePlayerCharacterEntity::FindOnline(guestId)) && visitor->IsSpawned(); });
+    host.SetLevel(30);
+    visitor->SetLevel(30);
+    return {host, *visitor};
 }
 
 class TradeRequests : public testing::TestWithParam<Hands> {};
@@ -122,22 +139,13 @@ TEST_P(DuelRequests, AnUnansweredChallengeLapsesWithAWordToBothAndTheNextOneIsAc
     HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
     line.relay.quality.delayMilliseconds = 170;
-    const std::string guestId = GuestHere(guest).Id();
-    BasePlayerCharacterEntity& host = TravelTo("Wrackweed Shoals", {40, 0, 0});
-    BasePlayerCharacterEntity* visitor = nullptr;
-    WaitUntil([&] { return (visitor = BasePlayerCharacterEntity::FindOnline(guestId)) != nullptr; });
-    Network().WarpCharacter(*visitor, "Wrackweed Shoals", host.Position() + host.GetNode().Right() * 2.0f, false, {});
-    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
-    WaitUntil([&] { return (visitor = BasePlayerCharacterEntity::FindOnline(guestId)) && visitor->IsSpawned(); });
-    // Duels are for those of level 30 and more.
-    host.SetLevel(30);
-    visitor->SetLevel(30);
+    auto [host, visitor] = MeetOnTheShoals(guest);
     Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     LanguageManager::ChangeLanguage(hands.language);
     guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, hands.language);
     PassTime(2);
     const std::string hostName = host.CharacterName();
-    const std::string guestName = visitor->CharacterName();
+    const std::string guestName = visitor.CharacterName();
     const std::string rate = fmt::format("Duel {}", hands.framesPerSecond);
 
     guest.Do(AskTheHostByMouse, rate);
@@ -181,6 +189,86 @@ TEST_P(DuelRequests, AnUnansweredChallengeLapsesWithAWordToBothAndTheNextOneIsAc
     guest.Do([] { WaitUntil([] { return FindWidget("Dueling/Time") != nullptr; }, 5); });
     EXPECT_TRUE(host.Dueling().DuelingStartingOrStarted());
 }
+
+struct CrossedAccept {
+    bool isDuel;
+    const char* language;
+    float framesPerSecond;
+};
+
+class AcceptsAcrossTheLapse : public testing::TestWithParam<CrossedAccept> {};
+
+/// In the guest's process: how often its player has been told that a trade request and a duel challenge lapsed.
+std::string TimesToldOfLapses() {
+    const auto times = [](UIFormatKeys lapsed) {
+        int count = 0;
+        while (WasTold(lapsed)) {
+            ++count;
+        }
+        return count;
+    };
+    return fmt::format("trade {}, duel {}", times(UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED),
+                       times(UIFormatKeys::UI_FORMAT_DUEL_REQUEST_LAPSED));
+}
+
+/// In the guest's process, from "BUTTON RATE": clicks that button between two frames at that rate.
+void ClickAtRate(const std::string& buttonAndRate) {
+    const std::string button = buttonAndRate.substr(0, buttonAndRate.find(' '));
+    const SlowFrames slow(std::stof(buttonAndRate.substr(buttonAndRate.find(' ') + 1)));
+    ClickOnArrival(button);
+}
+
+// The host asks the guest, whose line slows down to 3 s each way just before the guest clicks Accept in the last
+// seconds its window shows. The Accept reaches the host after the request lapsed: the guest hears of the lapse once,
+// and the host once that its request went unanswered; nothing starts.
+TEST_P(AcceptsAcrossTheLapse, TellEachSideOfTheLapseOnce) {
+    const CrossedAccept accept = GetParam();
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& hostHere = HostOnLan(NewDeckhand("Warrior"));
+    SlowLine line(guest);
+    line.relay.quality.delayMilliseconds = 170;
+    BasePlayerCharacterEntity* host = &hostHere;
+    BasePlayerCharacterEntity* visitor = nullptr;
+    if (accept.isDuel) {
+        auto [there, theirs] = MeetOnTheShoals(guest);
+        host = &there;
+        visitor = &theirs;
+    } else {
+        visitor = &GuestHere(guest);
+        visitor->Teleport(host->Position() + host->GetNode().Right(), Math::kIdentity, false);
+    }
+    LanguageManager::ChangeLanguage(accept.language);
+    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, accept.language);
+    KeepGameMessages();
+    guest.Do(KeepGameMessages);
+    PassTime(2);
+    const std::string window = accept.isDuel ? "DuelRequest/Accept" : "DealRequest/Accept";
+
+    ASSERT_TRUE(accept.isDuel ? host->Dueling().CallCmdSendDuelingRequest(visitor->GetObjectId())
+                              : host->Dealing().CallCmdSendDealingRequest(visitor->GetObjectId()));
+    const std::string lastSeconds =
+        std::string_view(accept.language) == "TR" ? "Yanıtlamak için 2 sn kaldı" : "2 s left to answer";
+    guest.Do([](const std::string& words) { WaitUntil([&] { return FindText(words) != nullptr; }, 16); }, lastSeconds);
+    line.relay.quality.delayMilliseconds = 3000;
+    guest.Do(ClickAtRate, fmt::format("{} {}", window, accept.framesPerSecond));
+    // The lapse's word and the Accept's answer, each 3 s on the line.
+    PassTime(8);
+    EXPECT_EQ(guest.Ask(TimesToldOfLapses), accept.isDuel ? "trade 0, duel 1" : "trade 1, duel 0");
+    const UIFormatKeys unanswered = accept.isDuel ? UIFormatKeys::UI_FORMAT_DUEL_REQUEST_UNANSWERED
+                                                  : UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED;
+    EXPECT_TRUE(WasTold(unanswered));
+    EXPECT_FALSE(WasTold(unanswered));
+    EXPECT_FALSE(accept.isDuel ? host->Dueling().DuelingStartingOrStarted() : host->IsDealing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, AcceptsAcrossTheLapse,
+                         testing::Values(CrossedAccept{false, "ENG", 5}, CrossedAccept{false, "TR", 15},
+                                         CrossedAccept{true, "TR", 5}, CrossedAccept{true, "ENG", 15}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}At{}", info.param.isDuel ? "Duel" : "Trade", info.param.language,
+                                                static_cast<int>(info.param.framesPerSecond));
+                         });
 
 const auto kHands = testing::Values(Hands{"ENG", 5}, Hands{"TR", 15});
 const auto kHandsName = [](const testing::TestParamInfo<Hands>& info) {

@@ -190,11 +190,9 @@ void PlayerCharacterDealingComponent::CmdAcceptDealingRequest() {
     BasePlayerCharacterEntity* asker = _pairing.WasAsked() ? _pairing.Other() : nullptr;
     const bool hasLapsed = !partner && asker && asker->Dealing()._pairing.Other() == &Entity();
     if (hasLapsed) {
-        // An answer that crossed the lapse on the line; the asker hears of the lapse once.
-        if (asker->Dealing()._pairing.LapseTold()) {
-            PairingNotices::Tell(Entity(), kWords.lapsed,
-                                 {asker->CharacterName(), PairingNotices::Seconds(RequestDuration())});
-        } else {
+        // An answer that crossed the lapse on the line. Each side hears of the lapse once: when it was told as it
+        // lapsed, that word is on its way to this player too.
+        if (!asker->Dealing()._pairing.LapseTold()) {
             asker->Dealing().TellRequestLapsed();
         }
         StopDealing();

@@ -101,11 +101,9 @@ void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
     Self* opponent = Opponent();
     BasePlayerCharacterEntity* asker = _pairing.WasAsked() ? _pairing.Other() : nullptr;
     if (!opponent && asker && asker->Dueling()._pairing.Other() == &player && !asker->Dueling().IsRunning()) {
-        // An answer that crossed the lapse on the line; the asker hears of the lapse once.
-        if (asker->Dueling()._pairing.LapseTold()) {
-            PairingNotices::Tell(player, kWords.lapsed,
-                                 {asker->CharacterName(), PairingNotices::Seconds(RequestDuration())});
-        } else {
+        // An answer that crossed the lapse on the line. Each side hears of the lapse once: when it was told as it
+        // lapsed, that word is on its way to this player too.
+        if (!asker->Dueling()._pairing.LapseTold()) {
             asker->Dueling().TellRequestLapsed();
         }
         StopDueling();

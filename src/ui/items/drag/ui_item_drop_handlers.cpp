@@ -321,16 +321,17 @@ void UIEquipItemSlotDropHandler::OnDrop(const Engine::PointerEvent& event) {
 
 namespace {
 
-/// The carried item of a bag or a worn slot, once the target has taken it; while an answer is awaited, none, and the
-/// player is told to wait.
-UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment) {
+/// The carried item of a bag or a worn slot (or of the storage, for a target that tells why it takes none from there),
+/// once the target has taken it; while an answer is awaited, none, and the player is told to wait.
+UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment, bool takesStored = false) {
     drag->IsDropped = true;
     auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
     if (!itemDrag) {
         return nullptr;
     }
     const Location location = itemDrag->Location();
-    const bool accepted = location == Location::NonEquipItems || (takesEquipment && location == Location::EquipItems);
+    const bool accepted = location == Location::NonEquipItems || (takesEquipment && location == Location::EquipItems) ||
+                          (takesStored && location == Location::StorageItems);
     return accepted && !ItemAnswerWait::TellsToWait() ? itemDrag->UIItem() : nullptr;
 }
 
@@ -341,7 +342,7 @@ void UIDealingItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     if (!Takes(event, drag)) {
         return;
     }
-    if (UICharacterItem* ui = TakeOwnItem(drag, true)) {
+    if (UICharacterItem* ui = TakeOwnItem(drag, true, true)) {
         ui->OnClickSetDealingItem();
     }
 }

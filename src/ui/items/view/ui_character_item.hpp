@@ -314,9 +314,14 @@ private:
     /// 0 for an item that does not expire.
     static std::int64_t ExpireDurationSeconds(const BaseItem& item);
     bool IsOwnBagItem() const;
-    /// Whether a stack carried onto a shop or a trade may go there: one of the bag's, and not restricted so. A worn
-    /// piece says `wornWords`, a restricted stack `restrictedWords`.
-    bool MayPartWith(bool isRestricted, UITextKeys wornWords, UITextKeys restrictedWords) const;
+    /// What a stack that may not go to a shop or a trade says, by where it lies; `NONE` says nothing.
+    struct PartingWords {
+        UITextKeys worn = UITextKeys::NONE;
+        UITextKeys stored = UITextKeys::NONE;
+        UITextKeys restricted = UITextKeys::NONE;
+    };
+    /// Whether a stack carried onto a shop or a trade may go there: one of the bag's, and not restricted so.
+    bool MayPartWith(bool isRestricted, const PartingWords& words) const;
     bool IsOwnEquipment() const;
     // These take a view that may have gone, which then has nothing to deselect or to wait for.
     static void ClearSelection(const UICharacterItem* view);

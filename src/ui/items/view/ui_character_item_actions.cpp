@@ -52,17 +52,22 @@ bool UICharacterItem::IsOwnBagItem() const {
     return IsOwningCharacter() && GetInventoryType() == InventoryType::NonEquipItems;
 }
 
-bool UICharacterItem::MayPartWith(bool isRestricted, UITextKeys wornWords, UITextKeys restrictedWords) const {
+bool UICharacterItem::MayPartWith(bool isRestricted, const PartingWords& words) const {
     if (!IsOwnBagItem()) {
-        // A worn piece may be carried onto the shop or the offer too, but only the bag's stacks go there.
-        if (IsOwningCharacter() && GetItem() && IsWornList(GetInventoryType())) {
-            ClientGenericActions::ClientReceiveGameMessage(wornWords);
+        // A worn piece or a stored stack may be carried onto the shop or the offer too, but only the bag's stacks go
+        // there.
+        const InventoryType type = GetInventoryType();
+        const UITextKeys placeWords = IsWornList(type)                      ? words.worn
+                                      : type == InventoryType::StorageItems ? words.stored
+                                                                            : UITextKeys::NONE;
+        if (IsOwningCharacter() && GetItem() && placeWords != UITextKeys::NONE) {
+            ClientGenericActions::ClientReceiveGameMessage(placeWords);
         }
         return false;
     }
     // The target takes a stack dropped on it whatever it is, so one that may not go says so.
     if (GetItem() && isRestricted) {
-        ClientGenericActions::ClientReceiveGameMessage(restrictedWords);
+        ClientGenericActions::ClientReceiveGameMessage(words.restricted);
         return false;
     }
     return true;
@@ -355,8 +360,8 @@ void UICharacterItem::OnClickDrop() {
 
 void UICharacterItem::OnClickSell() {
     const BaseItem* item = GetItem();
-    if (!MayPartWith(item && item->restrictSelling, UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG,
-                     UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED)) {
+    if (!MayPartWith(item && item->restrictSelling, {.worn = UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG,
+                                                     .restricted = UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED})) {
         return;
     }
     AskAmount(UITextKeys::UI_SELL_ITEM, UITextKeys::UI_SELL_ITEM_DESCRIPTION, [](const AskedRecord& asked, int amount) {
@@ -372,8 +377,9 @@ void UICharacterItem::OnClickSell() {
 
 void UICharacterItem::OnClickSetDealingItem() {
     const BaseItem* item = GetItem();
-    if (!MayPartWith(item && item->restrictDealing, UITextKeys::UI_ERROR_OFFER_ONLY_FROM_BAG,
-                     UITextKeys::UI_ERROR_ITEM_DEALING_RESTRICTED)) {
+    if (!MayPartWith(item && item->restrictDealing, {.worn = UITextKeys::UI_ERROR_OFFER_ONLY_FROM_BAG,
+                                                     .stored = UITextKeys::UI_ERROR_OFFER_ONLY_FROM_BAG_NOT_STORAGE,
+                                                     .restricted = UITextKeys::UI_ERROR_ITEM_DEALING_RESTRICTED})) {
         return;
     }
     AskAmount(UITextKeys::UI_OFFER_ITEM, UITextKeys::UI_OFFER_ITEM_DESCRIPTION,
