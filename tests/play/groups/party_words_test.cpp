@@ -43,10 +43,12 @@ void OpenThePartyWindow(bool byTouch, bool quickly = false) {
     WaitUntil([] { return FindWidget("Party/Leave") != nullptr || FindWidget("Party/NewParty") != nullptr; }, 5);
 }
 
+constexpr const char* kLeadersButtons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
+
 /// The buttons of a leader's party window, as they lie on the screen.
 std::vector<Engine::Rect> LeadersButtons() {
     std::vector<Engine::Rect> rects;
-    for (const char* button : {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"}) {
+    for (const char* button : kLeadersButtons) {
         rects.push_back(ScreenRectOf(button));
     }
     return rects;
@@ -87,7 +89,6 @@ TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
     WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
     PassTime(0.3f);
     SavePicture(std::string("party_window_one_") + GetParam().name);
-    const char* const buttons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
     const std::vector<Engine::Rect> before = LeadersButtons();
 
     Press(byTouch, "PlayerMenu/InviteToParty");
@@ -99,7 +100,7 @@ TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
     PassTime(0.5f);
     SavePicture(std::string("party_window_two_") + GetParam().name);
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(ScreenRectOf(buttons[i]), before[i]) << buttons[i] << " moved when the guest joined";
+        EXPECT_EQ(ScreenRectOf(kLeadersButtons[i]), before[i]) << kLeadersButtons[i] << " moved when the guest joined";
     }
     // Two more fill the party.
     std::vector<std::unique_ptr<PuppetGuest>> more;
@@ -112,7 +113,7 @@ TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
     PassTime(0.5f);
     SavePicture(std::string("party_window_full_") + GetParam().name);
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(ScreenRectOf(buttons[i]), before[i]) << buttons[i] << " moved when the party filled";
+        EXPECT_EQ(ScreenRectOf(kLeadersButtons[i]), before[i]) << kLeadersButtons[i] << " moved when the party filled";
     }
 
     {
