@@ -273,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GuestHand{"ByMouseAt5On1024", false, 5, 1024, 768},
                     GuestHand{"ByMouseAt15On1024", false, 15, 1024, 768}, GuestHand{"ByTouchAt5", true, 5, 1280, 720},
                     GuestHand{"ByTouchAt15", true, 15, 1280, 720}, GuestHand{"ByTouchAt5On1024", true, 5, 1024, 768},
-                    GuestHand{"ByTouchAt15On1024", true, 15, 1024, 768}),
+                    GuestHand{"ByTouchAt15On1024", true, 15, 1024, 768},
+                    GuestHand{"ByTouchAt5OnWide", true, 5, 2400, 1080}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// What each side reads, in one language.
