@@ -17,26 +17,41 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace Fenwyr::Testing {
 namespace {
 
-/// Opens the party window the way the player's own hand does: T by mouse, the menu's Party by touch.
-void OpenThePartyWindow(bool byTouch) {
+void Press(bool byTouch, Spot spot, bool quickly = false) {
     if (byTouch) {
-        Tap("Gameplay/MenuButton");
-        Tap("TouchMenu/OpenParty");
+        quickly ? QuickTap(spot) : Tap(spot);
     } else {
-        PressKey(Engine::KeyCode::T);
+        quickly ? ClickOnArrival(spot) : Click(spot);
+    }
+}
+
+/// Opens the party window the way the player's own hand does: T by mouse, the menu's Party by touch; quickly, each
+/// press and its release come within one frame.
+void OpenThePartyWindow(bool byTouch, bool quickly = false) {
+    if (byTouch) {
+        Press(true, "Gameplay/MenuButton", quickly);
+        WaitUntil([] { return FindWidget("TouchMenu/OpenParty") != nullptr; }, 3);
+        Press(true, "TouchMenu/OpenParty", quickly);
+    } else {
+        quickly ? QuickPress(Engine::KeyCode::T) : PressKey(Engine::KeyCode::T);
     }
     WaitUntil([] { return FindWidget("Party/Leave") != nullptr || FindWidget("Party/NewParty") != nullptr; }, 5);
 }
 
-void Press(bool byTouch, const std::string& path) {
-    if (byTouch) {
-        Tap(path);
-    } else {
-        Click(path);
+constexpr const char* kLeadersButtons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
+
+/// The buttons of a leader's party window, as they lie on the screen.
+std::vector<Engine::Rect> LeadersButtons() {
+    std::vector<Engine::Rect> rects;
+    for (const char* button : kLeadersButtons) {
+        rects.push_back(ScreenRectOf(button));
     }
+    return rects;
 }
 
 struct Hand {
@@ -74,11 +89,7 @@ TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
     WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
     PassTime(0.3f);
     SavePicture(std::string("party_window_one_") + GetParam().name);
-    const char* const buttons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
-    std::vector<Engine::Rect> before;
-    for (const char* button : buttons) {
-        before.push_back(ScreenRectOf(button));
-    }
+    const std::vector<Engine::Rect> before = LeadersButtons();
 
     Press(byTouch, "PlayerMenu/InviteToParty");
     guest.Do([] {
@@ -89,7 +100,7 @@ TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
     PassTime(0.5f);
     SavePicture(std::string("party_window_two_") + GetParam().name);
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(ScreenRectOf(buttons[i]), before[i]) << buttons[i] << " moved when the guest joined";
+        EXPECT_EQ(ScreenRectOf(kLeadersButtons[i]), before[i]) << kLeadersButtons[i] << " moved when the guest joined";
     }
     // Two more fill the party.
     std::vector<std::unique_ptr<PuppetGuest>> more;
@@ -102,7 +113,7 @@ TEST_P(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodWhenSomeoneJoins) {
     PassTime(0.5f);
     SavePicture(std::string("party_window_full_") + GetParam().name);
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(ScreenRectOf(buttons[i]), before[i]) << buttons[i] << " moved when the party filled";
+        EXPECT_EQ(ScreenRectOf(kLeadersButtons[i]), before[i]) << kLeadersButtons[i] << " moved when the party filled";
     }
 
     {
@@ -160,6 +171,111 @@ TEST(PartyWindowInPlace, ItsButtonsStandWhereTheyStoodOnALeadingGuest) {
         EXPECT_EQ(ScreenRectOf("Party/MakeLeader"), s_makeLeader);
     });
 }
+
+/// How the guest plays, over there: "touch" or "mouse", frames a second, and the screen's width and height.
+struct GuestHand {
+    const char* name;
+    bool byTouch;
+    int framesPerSecond;
+    int width;
+    int height;
+
+    std::string Encoded() const {
+        return std::string(byTouch ? "touch " : "mouse ") + std::to_string(framesPerSecond) + " " +
+               std::to_string(width) + " " + std::to_string(height);
+    }
+};
+
+struct GuestsWay {
+    bool byTouch = false;
+    int framesPerSecond = 0;
+    int width = 0;
+    int height = 0;
+
+    explicit GuestsWay(const std::string& encoded) {
+        std::istringstream in(encoded);
+        std::string hand;
+        in >> hand >> framesPerSecond >> width >> height;
+        byTouch = hand == "touch";
+    }
+};
+
+class PartyWindowOpensInPlace : public testing::TestWithParam<GuestHand> {};
+
+// Where the guest's buttons stood the frame its party was made; kept over there, between two of its steps.
+std::vector<Engine::Rect> s_madeWith;
+
+void ExpectTheWindowClearOfTheHotbar(bool byTouch, const char* when) {
+    const Engine::Rect bar = ScreenRectOf(byTouch ? "TouchHotkeyBar" : "HotkeyBar");
+    EXPECT_FALSE(ScreenRectOf("Party").Overlaps(bar)) << "the party window covers the hotbar " << when;
+}
+
+// A guest with no party makes one from the party window at a few frames a second, quick press by quick press: the
+// window stands, in the frame the party is made and after, where it opens again once the host has joined, and keeps
+// clear of the hotbar all along.
+TEST_P(PartyWindowOpensInPlace, WhereItStandsFromThenOnClearOfTheHotbar) {
+    const GuestHand& hand = GetParam();
+    Peer guest([byTouch = hand.byTouch] { StartStarterGame(Options{.usesTouch = byTouch}); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhandBeside(guest, host);
+    guest.Do(
+        [](const std::string& encoded) {
+            const GuestsWay way(encoded);
+            Engine::Screen::SetResolution(way.width, way.height, Engine::FullScreenMode::Windowed);
+            PassTime(0.3f);
+            {
+                const SlowFrames slow(static_cast<float>(way.framesPerSecond));
+                OpenThePartyWindow(way.byTouch, true);
+                Press(way.byTouch, "Party/NewParty", true);
+                WaitUntil([] { return FindWidget("PartyCreate/CreateParty") != nullptr; }, 3);
+                Press(way.byTouch, "PartyCreate/CreateParty", true);
+                WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
+                s_madeWith = LeadersButtons();
+                ExpectTheWindowClearOfTheHotbar(way.byTouch, "in the frame the party is made");
+                for (int frame = 1; frame <= 10; ++frame) {
+                    StepFrames(1);
+                    EXPECT_EQ(LeadersButtons(), s_madeWith) << frame << " frames after the party was made";
+                }
+                ExpectTheWindowClearOfTheHotbar(way.byTouch, "after the party is made");
+                SavePicture("party_window_made_" + encoded);
+                Press(way.byTouch, "Party/Close", true);
+                WaitUntil([] { return FindWidget("Party/Leave") == nullptr; }, 3);
+            }
+            BasePlayerCharacterEntity* other = nullptr;
+            for (BasePlayerCharacterEntity* player : Engine::Scenes::FindAll<BasePlayerCharacterEntity>()) {
+                other = player != &Me() ? player : other;
+            }
+            Press(way.byTouch, OnScreen(*other));
+            way.byTouch ? Tap("Use") : PressKey(Engine::KeyCode::E);
+            WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
+            Press(way.byTouch, "PlayerMenu/InviteToParty");
+        },
+        hand.Encoded());
+    WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 10);
+    Click("PartyInvitation/Accept");
+    guest.Do(
+        [](const std::string& encoded) {
+            const GuestsWay way(encoded);
+            WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; }, 15);
+            const SlowFrames slow(static_cast<float>(way.framesPerSecond));
+            OpenThePartyWindow(way.byTouch, true);
+            SavePicture("party_window_reopened_" + encoded);
+            EXPECT_EQ(LeadersButtons(), s_madeWith) << "on opening again with the host in the party";
+            ExpectTheWindowClearOfTheHotbar(way.byTouch, "on opening again");
+        },
+        hand.Encoded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, PartyWindowOpensInPlace,
+    testing::Values(GuestHand{"ByMouseAt5", false, 5, 1280, 720}, GuestHand{"ByMouseAt15", false, 15, 1280, 720},
+                    GuestHand{"ByMouseAt5On1024", false, 5, 1024, 768},
+                    GuestHand{"ByMouseAt15On1024", false, 15, 1024, 768}, GuestHand{"ByTouchAt5", true, 5, 1280, 720},
+                    GuestHand{"ByTouchAt15", true, 15, 1280, 720}, GuestHand{"ByTouchAt5On1024", true, 5, 1024, 768},
+                    GuestHand{"ByTouchAt15On1024", true, 15, 1024, 768},
+                    GuestHand{"ByTouchAt5OnWide", true, 5, 2400, 1080}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// What each side reads, in one language.
 struct Words {
