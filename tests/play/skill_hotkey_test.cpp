@@ -14,6 +14,7 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/slow_guest.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -474,6 +475,39 @@ TEST_P(ThrownFromTheBar, FliesAheadAndStrikesWhatStandsInItsLine) {
         WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 2);
         EXPECT_EQ(hero.GetTargetEntity(), nullptr);
         PassTime(gullfall.GetCoolDownDuration(1) + 1);
+    }
+}
+
+// The same by a guest's key over a line of 150 ms each way, at 5 and 15 frames a second: the blade that the guest
+// throws up the rise with no foe chosen strikes the Windlass in the host's world.
+TEST(SkillHotkey, AGuestsThrowWithNoFoeChosenStrikesWhatStandsUpTheRise) {
+    SlowGuest slow;
+    slow.line.relay.quality.delayMilliseconds = 150;
+    TravelTo("Wrackweed Shoals", {0, 0, -80});
+    slow.guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    BasePlayerCharacterEntity& visitor = GuestHere(slow.guest);
+    visitor.SetLevel(10);
+    visitor.Skills().Add(CharacterSkill::Create(IdOf("Gullfall"), 1));
+    visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Gullfall");
+    visitor.Teleport({0, 0, -40}, Math::FromEuler(0, 60, 0), false);
+    PassTime(2);
+    auto& foe = Spawn("templates/monsters/weir_windlass", Vector3(0, 0, -40) + visitor.GetNode().Forward() * 17.5f);
+    const float coolDown = GameInstance::Skills.ValueOr(IdOf("Gullfall"))->GetCoolDownDuration(1);
+    for (const char* framesPerSecond : {"5", "15"}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        visitor.SetCurrentMp(visitor.MaxMp());
+        foe.SetCurrentHp(foe.MaxHp());
+        PassTime(1);
+        slow.guest.Do(
+            [](const std::string& rate) {
+                ASSERT_EQ(Me().GetTargetEntity(), nullptr);
+                const SlowFrames slow(std::stof(rate));
+                QuickPress(Engine::KeyCode::Digit1);
+                PassTime(2);
+            },
+            framesPerSecond);
+        WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 2);
+        PassTime(coolDown + 1);
     }
 }
 
