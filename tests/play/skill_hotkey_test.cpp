@@ -1,9 +1,11 @@
 #include "core/combat_types.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/scene/scenes.hpp"
 #include "engine/widgets/graphics/image.hpp"
 #include "engine/widgets/graphics/label.hpp"
 #include "engine/widgets/layout/alignment.hpp"
 #include "engine/widgets/rect_transform.hpp"
+#include "entities/combat/carriers/missile_damage_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
@@ -12,6 +14,7 @@
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/slow_guest.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
@@ -381,6 +384,139 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadyRow{Hand::Tap, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
                     ReadyRow{Hand::Click, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem}),
     ReadyRowName);
+
+/// Where each flying missile of the scene stands, frame by frame, until none flies or the time is up.
+std::vector<Vector3> FollowMissiles(float limitSeconds) {
+    std::vector<Vector3> path;
+    const auto flying = [] {
+        const auto all = Engine::Scenes::FindAll<MissileDamageEntity>();
+        const auto found = std::ranges::find_if(all, [](const auto* missile) { return missile->GetNode().IsActive(); });
+        return found == all.end() ? nullptr : *found;
+    };
+    for (float time = 0; time < limitSeconds; time += FrameSeconds()) {
+        if (const MissileDamageEntity* missile = flying()) {
+            path.push_back(missile->GetNode().Position());
+        } else if (!path.empty()) {
+            break;
+        }
+        StepFrames(1);
+    }
+    return path;
+}
+
+/// The height of the ground under a point.
+float GroundUnder(const BaseCharacterEntity& hero, const Vector3& point) {
+    return hero.FindGroundedPosition(point, 20).value_or(point).y;
+}
+
+class ThrownFromTheBar : public testing::TestWithParam<Hand> {};
+
+// A Ninja on the shoals, facing up a gentle rise with no foe within the reach of a search, throws Gullfall from the
+// bar by its key, a click or a tap on its slot, at 5 and 15 frames a second: the mana and the wait are spent, and the
+// blade leaves at the height of a blade thrown at a chosen foe, flies ahead along the character's facing clear of the
+// ground, and strikes the Windlass standing up the rise in its line. Thrown level, it flew into the rise 8 m away.
+TEST_P(ThrownFromTheBar, FliesAheadAndStrikesWhatStandsInItsLine) {
+    const Hand hand = GetParam();
+    const bool usesTouch = hand == Hand::Tap;
+    EnterTown("Ninja", Options{.usesTouch = usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    hero.SetLevel(10);
+    // The ground rises by 1.6 m over the next 10 m this way.
+    hero.Teleport(hero.Position(), Math::FromEuler(0, 60, 0), false);
+    const BaseSkill& gullfall = *GameInstance::Skills.ValueOr(IdOf("Gullfall"));
+    if (const int index = IndexOfSkill(hero, gullfall.DataId()); index >= 0) {
+        hero.Skills().Set(index, CharacterSkill::Create(gullfall, 1));
+    } else {
+        hero.Skills().Add(CharacterSkill::Create(gullfall, 1));
+    }
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Gullfall");
+    const std::string slot = std::string(usesTouch ? "TouchHotkeyBar" : "HotkeyBar") + "/Hotkey1";
+    WaitUntil([&] { return FindWidget(slot) && SlotHolds(hero, "Hotkey1", "Gullfall"); }, 5);
+    PassTime(1);
+    // Beyond the reach in which a use from the bar looks for a foe, and within the blade's flight.
+    const Vector3 ahead = hero.GetNode().Forward();
+    auto& foe = Spawn("templates/monsters/weir_windlass", hero.Position() + ahead * 17.5f);
+    PassTime(1);
+    ASSERT_EQ(hero.GetTargetEntity(), nullptr);
+    // Where a blade thrown at a chosen foe leaves the hand.
+    hero.SetTargetEntity(&foe);
+    StepFrames(2);
+    const float handHeight = hero.GetAimPosition().position.y;
+    hero.SetTargetEntity(nullptr);
+    StepFrames(2);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        const SlowFrames slow(framesPerSecond);
+        hero.SetCurrentMp(hero.MaxMp());
+        foe.SetCurrentHp(foe.MaxHp());
+        const Vector3 start = hero.Position();
+        switch (hand) {
+        case Hand::Key:
+            QuickPress(Engine::KeyCode::Digit1);
+            break;
+        case Hand::Click:
+            ClickOnArrival(slot);
+            break;
+        case Hand::Tap:
+            QuickTap(MiddleOf(slot));
+            break;
+        }
+        const std::vector<Vector3> path = FollowMissiles(3);
+        ASSERT_GE(path.size(), 2u) << "no blade flew";
+        EXPECT_LT(hero.CurrentMp(), hero.MaxMp());
+        EXPECT_TRUE(IsCoolingDown("Gullfall"));
+        EXPECT_NEAR(path.front().y, handHeight, 0.1f);
+        for (const Vector3& point : path) {
+            const Vector3 offset = Math::Flattened(point - start);
+            EXPECT_LT(Math::Length(offset - ahead * Math::Dot(offset, ahead)), 0.5f) << "off the character's line";
+            EXPECT_GT(point.y - GroundUnder(hero, point), 0.5f) << "at " << Math::Dot(offset, ahead) << " m";
+        }
+        EXPECT_GT(Math::Dot(Math::Flattened(path.back() - start), ahead), 14.0f) << "fell short";
+        WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 2);
+        EXPECT_EQ(hero.GetTargetEntity(), nullptr);
+        PassTime(gullfall.GetCoolDownDuration(1) + 1);
+    }
+}
+
+// The same by a guest's key over a line of 150 ms each way, at 5 and 15 frames a second: the blade that the guest
+// throws up the rise with no foe chosen strikes the Windlass in the host's world.
+TEST(SkillHotkey, AGuestsThrowWithNoFoeChosenStrikesWhatStandsUpTheRise) {
+    SlowGuest slow;
+    slow.line.relay.quality.delayMilliseconds = 150;
+    TravelTo("Wrackweed Shoals", {0, 0, -80});
+    slow.guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    BasePlayerCharacterEntity& visitor = GuestHere(slow.guest);
+    visitor.SetLevel(10);
+    visitor.Skills().Add(CharacterSkill::Create(IdOf("Gullfall"), 1));
+    visitor.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Gullfall");
+    visitor.Teleport({0, 0, -40}, Math::FromEuler(0, 60, 0), false);
+    PassTime(2);
+    auto& foe = Spawn("templates/monsters/weir_windlass", Vector3(0, 0, -40) + visitor.GetNode().Forward() * 17.5f);
+    const float coolDown = GameInstance::Skills.ValueOr(IdOf("Gullfall"))->GetCoolDownDuration(1);
+    for (const char* framesPerSecond : {"5", "15"}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        visitor.SetCurrentMp(visitor.MaxMp());
+        foe.SetCurrentHp(foe.MaxHp());
+        PassTime(1);
+        slow.guest.Do(
+            [](const std::string& rate) {
+                ASSERT_EQ(Me().GetTargetEntity(), nullptr);
+                const SlowFrames slow(std::stof(rate));
+                QuickPress(Engine::KeyCode::Digit1);
+                PassTime(2);
+            },
+            framesPerSecond);
+        WaitUntil([&] { return foe.CurrentHp() < foe.MaxHp(); }, 2);
+        PassTime(coolDown + 1);
+    }
+}
+
+std::string HandName(const testing::TestParamInfo<Hand>& info) {
+    constexpr std::array<const char*, 3> kHands = {"Key", "Click", "Tap"};
+    return kHands[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEachHand, ThrownFromTheBar, testing::Values(Hand::Key, Hand::Click, Hand::Tap), HandName);
 
 } // namespace
 } // namespace Fenwyr

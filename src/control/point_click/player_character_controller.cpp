@@ -184,7 +184,8 @@ void PlayerCharacterController::Update() {
         character.StopCharge();
     }
     if (HasCharacter()) {
-        character.SetAimPosition(character.GetAttackAimPosition(_isLeftHandAttacking));
+        character.SetAimPosition(
+            character.GetAttackAimPositionByDirection(_isLeftHandAttacking, character.AheadOverTheGround()));
         character.SetSmoothTurnSpeed(turnSmoothSpeed);
     }
 }

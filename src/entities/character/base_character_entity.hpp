@@ -245,6 +245,8 @@ public:
     AimPosition GetAttackAimPositionByDirection(const DamageInfo& damageInfo, bool isLeftHand, const Vector3& direction,
                                                 bool aimToTargetIfExisted = true) const;
     static AimPosition GetAttackAimPosition(const Vector3& fromPosition, const Vector3& targetPosition);
+    /// The facing, raised or lowered with the lie of the ground ahead, as an aim with nothing chosen goes.
+    Vector3 AheadOverTheGround() const;
     CrosshairSetting GetCrosshairSetting() const;
     virtual float GetAttackDistance(bool isLeftHand) const;
     virtual float GetAttackFov(bool isLeftHand) const;

@@ -37,6 +37,12 @@ bool IsSought(const BaseCharacterEntity& searcher, const DamageableEntity* entit
            (filter.findForNeutral && entity->IsNeutral(*self));
 }
 
+/// How far ahead, and at which steps, an aim with nothing chosen reads the lie of the ground.
+constexpr float kGroundLookAhead = 12.0f;
+constexpr float kGroundLookStep = 3.0f;
+/// The steepest lie of the ground, in degrees, that such an aim follows.
+constexpr float kSteepestFollowedLie = 30.0f;
+
 void AddOnce(std::vector<BaseGameEntity*>& entities, BaseGameEntity* entity) {
     if (entity && std::ranges::find(entities, entity) == entities.end()) {
         entities.push_back(entity);
@@ -47,6 +53,24 @@ void AddOnce(std::vector<BaseGameEntity*>& entities, BaseGameEntity* entity) {
 
 AimPosition BaseCharacterEntity::GetAttackAimPosition(bool& isLeftHand) const {
     return GetAttackAimPositionByDirection(isLeftHand, GetNode().Forward());
+}
+
+Vector3 BaseCharacterEntity::AheadOverTheGround() const {
+    const Vector3 ahead = Math::Normalized(Math::Flattened(GetNode().Forward()));
+    if (Is2D() || Math::Approximately(ahead, Math::kZero)) {
+        return GetNode().Forward();
+    }
+    // The least rise that keeps the aim as high over every point of the ground read ahead as it leaves above the
+    // feet: a blade thrown with nothing chosen up a gentle rise would otherwise fly level into it a few steps away.
+    const float steepest = std::tan(kSteepestFollowedLie * Math::kDegreesToRadians);
+    std::optional<float> rise;
+    for (float distance = kGroundLookStep; distance <= kGroundLookAhead; distance += kGroundLookStep) {
+        if (const std::optional<Vector3> ground =
+                FindGroundedPosition(Position() + ahead * distance, 2.0f * distance * steepest)) {
+            rise = std::max(rise.value_or(-steepest), (ground->y - Position().y) / distance);
+        }
+    }
+    return Math::Normalized(ahead + Math::kUp * std::clamp(rise.value_or(0.0f), -steepest, steepest));
 }
 
 AimPosition BaseCharacterEntity::GetAttackAimPosition(bool& isLeftHand, const Vector3& targetPosition) const {

@@ -3,8 +3,10 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
+#include "records/character/character_skill_usage.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
@@ -71,6 +73,54 @@ TEST(TouchHotbar, ASkillCarriedFromTheSkillWindowTakesTheSlotOfAPotion) {
     // The skill window opens above the bar, clear of all its slots.
     CarryOntoSlot(WidgetNamed("Urchin Prick"), "Hotkey2");
     WaitUntil([&] { return SlotHolds(hero, "Hotkey2", "Urchin Prick"); }, 2);
+}
+
+// A quick tap on the slot of a thrown skill, over the stick that aims it, throws it while the other thumb holds the
+// move stick, and one more tap while the blade is thrown says how long the skill cools down, in either language, at 5
+// and 15 frames a second.
+TEST(TouchHotbar, AQuickTapOnAThrownSkillsSlotThrowsItOrSaysWhyNot) {
+    EnterTown("Ninja", Options{.usesTouch = true});
+    KeepGameMessages();
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    hero.SetLevel(10);
+    hero.Skills().Add(CharacterSkill::Create(IdOf("Gullfall"), 1));
+    hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Gullfall");
+    WaitUntil([&] { return FindWidget("TouchHotkeyBar/Hotkey1") && SlotHolds(hero, "Hotkey1", "Gullfall"); }, 5);
+    PassTime(1);
+    const Vector2 slot = MiddleOf("TouchHotkeyBar/Hotkey1");
+    const Vector2 stick = MiddleOf("Gameplay/MoveJoystick/Base");
+    const float coolDown = GameInstance::Skills.ValueOr(IdOf("Gullfall"))->GetCoolDownDuration(1);
+    const auto isCooling = [&] { return IndexOfSkillUsage(hero, SkillUsageType::Skill, IdOf("Gullfall")) >= 0; };
+    for (const char* language : {"ENG", "TR"}) {
+        LanguageManager::ChangeLanguage(language);
+        for (const float framesPerSecond : {kSlowestFramesPerSecond, kFastestFramesPerSecond}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", language, framesPerSecond));
+            SlowFrames slow(framesPerSecond);
+            hero.SetCurrentMp(hero.MaxMp());
+            PutFinger(stick);
+            SlideFinger(stick + Vector2(0, -50));
+            PassTime(0.6f);
+            QuickTap(slot);
+            StepFrames(1);
+            LiftFinger();
+            WaitUntil(isCooling, 2);
+            EXPECT_LT(hero.CurrentMp(), hero.MaxMp());
+            PassTime(coolDown + 1);
+
+            QuickTap(slot);
+            StepFrames(1);
+            QuickTap(slot);
+            std::optional<std::vector<std::string>> told;
+            WaitUntil([&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_SKILL_COOLING_DOWN)).has_value(); }, 2);
+            ASSERT_EQ(told->size(), 1u);
+            const std::string words = std::string_view(language) == "TR"
+                                          ? fmt::format("{} sn sonra hazır", told->front())
+                                          : fmt::format("ready in {} s", told->front());
+            EXPECT_TRUE(ShowsText(words)) << words;
+            PassTime(coolDown + 1);
+        }
+    }
+    LanguageManager::ChangeLanguage("ENG");
 }
 
 // An aimed skill used by taps in the skill window is cast, and the bar stays as it was: no copy of a slot that aims
