@@ -126,7 +126,9 @@ TEST(TouchHotbar, AQuickTapOnAThrownSkillsSlotThrowsItOrSaysWhyNot) {
 // An aimed skill used by taps in the skill window is cast, and the bar stays as it was: no copy of a slot that aims
 // for the window is left on it, beside the slots or over the first, and the slots keep their places.
 TEST(TouchHotbar, AnAimedSkillUsedFromTheSkillWindowLeavesTheBarAsItWas) {
-    BasePlayerCharacterEntity& hero = EnterTown("Sura", Options{.usesTouch = true});
+    EnterTown("Sura", Options{.usesTouch = true});
+    // Out of the town, where an attack skill may be cast, and away from the monsters.
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     ASSERT_GE(IndexOfSkill(hero, IdOf("Wickburst")), 0);
     hero.SetCurrentMp(hero.MaxMp());
     const Engine::Rect bar = ScreenRectOf("Gameplay/TouchHotkeyBar");

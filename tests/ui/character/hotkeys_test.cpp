@@ -50,6 +50,7 @@ std::string RelateIdOf(std::string_view hotkeyId) {
 
 TEST_F(HotkeyBar, ADraggedSkillIsCastByItsKeyAndShowsItsCooldown) {
     EnterWith("");
+    StandBeyondTheSafeArea();
     Learn("Keelsplitter", 1);
     Me().SetCurrentMp(Me().MaxMp());
     OpenSkills();
@@ -235,6 +236,7 @@ TEST_F(HotkeyBar, TheAssignerOffersWhatTheSlotTakesAndAssignsItAtOnce) {
 TEST_F(HotkeyBar, AKeyTypedIntoAFieldFiresNoHotkey) {
     EnterWith(R"({"name": "Note", "components": {"RectTransform": {"size": [300, 40], "position": [0, 200]},
                                                   "InputField": {}}})");
+    StandBeyondTheSafeArea();
     Learn("Keelsplitter", 1);
     Me().SetCurrentMp(Me().MaxMp());
     Me().AssignSkillHotkey("Hotkey1", CharacterSkill::Create(IdOf("Keelsplitter"), 1));
@@ -254,6 +256,7 @@ TEST_F(HotkeyBar, AKeyTypedIntoAFieldFiresNoHotkey) {
 TEST_F(HotkeyBar, OnATouchScreenTheAimStickUsesTheSlotUnlessReleasedOverCancel) {
     EnterWith(
         R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    StandBeyondTheSafeArea();
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
     Learn("Keelsplitter", 1);
     Me().SetCurrentMp(Me().MaxMp());
@@ -291,6 +294,7 @@ TEST_F(HotkeyBar, OnATouchScreenAnOlderKindOfScrollIsAimedByItsStickOrUsedAtOnce
         "skillLevel": ["Wickburst", 1], "maxStack": 5}})");
     EnterWith(
         R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    StandBeyondTheSafeArea();
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
     Me().SetCurrentMp(Me().MaxMp());
     const int scrolls = Give(Me(), "Wickburst Scroll", 2);
@@ -330,6 +334,7 @@ TEST_F(HotkeyBar, OnATouchScreenAnOlderKindOfScrollIsAimedByItsStickOrUsedAtOnce
 TEST_F(HotkeyBar, OnATouchScreenASkillUsedFromTheListGoesThroughACopyOfTheFirstStick) {
     EnterWith(
         R"({"template": "screens/hotkeys/touch_hotkey_bar", "components": {"RectTransform": {"position": [0, 300]}}})");
+    StandBeyondTheSafeArea();
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
     Learn("Keelsplitter", 1);
     Me().SetCurrentMp(Me().MaxMp());
@@ -514,6 +519,7 @@ constexpr std::string_view kFixedButtons = R"(
 // is let go.
 TEST_F(HotkeyBar, OnATouchScreenAFixedButtonUsesItsSlotAtOnceOrAimsItUntilFireIsLetGo) {
     EnterWith(std::string(kFixedButtons));
+    StandBeyondTheSafeArea();
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
     Learn("Keelsplitter", 1);
     Learn("Wickburst", 1);
@@ -552,6 +558,7 @@ TEST_F(HotkeyBar, OnATouchScreenAFixedButtonUsesItsSlotAtOnceOrAimsItUntilFireIs
 // On a touch screen the tagged button, not a copy of the first, uses what is used from the skill list.
 TEST_F(HotkeyBar, OnATouchScreenASkillUsedFromTheListGoesThroughTheTaggedButton) {
     EnterWith(std::string(kFixedButtons));
+    StandBeyondTheSafeArea();
     Engine::Application::MutableSetup().kind = Engine::PlatformKind::Mobile;
     Learn("Keelsplitter", 1);
     Me().SetCurrentMp(Me().MaxMp());

@@ -62,4 +62,9 @@ void PlayerScreens::Learn(std::string_view skill, int level) {
     StepFrames(2);
 }
 
+void PlayerScreens::StandBeyondTheSafeArea() {
+    Me().Teleport({0, 0, -40}, Math::kIdentity, false);
+    WaitUntil([] { return !Me().IsInSafeArea(); }, 2);
+}
+
 } // namespace Fenwyr::Testing

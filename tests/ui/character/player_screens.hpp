@@ -29,6 +29,8 @@ protected:
     void SavePictures(std::string_view name) const;
     /// Gives the character a learnt skill at this level.
     static void Learn(std::string_view skill, int level);
+    /// Stands the character in the town beyond its safe area, where an attack skill may be used.
+    static void StandBeyondTheSafeArea();
 
 private:
     Engine::Node* _screen = nullptr;

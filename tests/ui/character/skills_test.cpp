@@ -36,6 +36,7 @@ UICharacterSkillData DataOf(std::string_view skill, int level) {
 
 TEST_F(SkillScreens, ListTheClassSkillsAndShowTheChosenOneInDetail) {
     EnterWith(kSkillWindow);
+    StandBeyondTheSafeArea();
     Learn("Keelsplitter", 2);
     Me().SetLevel(5);
     StepFrames(2);

@@ -132,6 +132,11 @@ UITextKeys BaseSkill::PlayerUseRefusal(BasePlayerCharacterEntity& player, int am
     if (!isItem && !IsAvailable(player)) {
         return UI_ERROR_SKILL_IS_NOT_LEARNED;
     }
+    // Nothing takes harm from one who stands in a safe area, so an attack from there would spend its mana and start
+    // its wait for nothing. The plain attack is refused there with the same words.
+    if (IsAttack() && player.IsInSafeArea()) {
+        return UI_ERROR_NO_ATTACK_FROM_SAFE_AREA;
+    }
     if (const ItemCraft* recipe = TryGetItemCraft(); recipe && maxLevel == 1) {
         if (const UITextKeys refusal = RecipeRefusal(*recipe, player, amount); refusal != NONE) {
             return refusal;
