@@ -175,6 +175,35 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
+// From the first frame of a run, its clock shows nothing until the time of entry is known, and then the true time
+// left: never the "00:00" of a run that is over.
+TEST(SluiceRun, ItsClockShowsOnlyTheTrueTimeFromTheFirstFrame) {
+    EnterTown().SetLevel(20);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        PassTime(0.5f);
+        const SlowFrames slow(framesPerSecond);
+        Network().WarpCharacter(Me(), "Ninefold Sluice", {}, false, {});
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < framesPerSecond * 8; ++frame) {
+            StepFrames(1);
+            const Engine::Node* clock = FindWidget("Vitals/LeftTime");
+            if (clock && MapNow() == std::string_view("Ninefold Sluice") &&
+                (shown.empty() || shown.back() != TimeLeft())) {
+                shown.push_back(TimeLeft());
+            }
+        }
+        ASSERT_FALSE(shown.empty()) << "no clock came";
+        for (const std::string& reading : shown) {
+            EXPECT_TRUE(std::regex_match(reading, std::regex("(6:0|5:5)[0-9]")))
+                << fmt::format("{}", fmt::join(shown, " "));
+        }
+        // Out, and back once the run's time has gone by, for a fresh run.
+        TravelTo("Drykeel");
+        PassTime(7 * 60);
+    }
+}
+
 /// The Ninth Gatewright in the Sluice's last room; throws when there is none.
 BaseMonsterCharacterEntity& TheGuardian() {
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {

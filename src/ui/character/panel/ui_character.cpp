@@ -256,9 +256,14 @@ void UICharacter::ShowMapTime() const {
         UI::SetActive(uiLeftTime, false);
         return;
     }
-    UI::SetActive(uiLeftTime, true);
     const std::int64_t entered = playing ? GetPublicInt32(*playing, map->DataId()) : 0;
     const std::int64_t now = PlayerCharacterDataExtensions::ServerSeconds();
+    // Until the host has recorded the character's entry and its clock is known here, no time left can be told.
+    if (entered <= 0 || now <= 0) {
+        UI::SetActive(uiLeftTime, false);
+        return;
+    }
+    UI::SetActive(uiLeftTime, true);
     const float left = static_cast<float>(map->mapTime) * 60.0f - static_cast<float>(now - entered);
     uiLeftTime->SetText(left > 0.0f ? UI::MinutesAndSeconds(left) : "00:00");
 }
