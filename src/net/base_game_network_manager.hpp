@@ -152,6 +152,9 @@ public:
     virtual void SetCurrentPosition(BasePlayerCharacterEntity& player, const Vector3& position);
     /// Sends a player whose time on a timed map is up to the map's respawn map.
     void CheckMapDuration(BasePlayerCharacterEntity& player);
+    /// For a player who comes onto a timed map: records his entry where none is, or starts another run where his last
+    /// one ran out while he was away.
+    void StartTimedRun(BasePlayerCharacterEntity& player) const;
     /// Server, right after a warp to `mapName` that the player did not ask for: tells the player why he was moved. One
     /// moved on this map is told at once, one who left it once he stands on the next map, where his screen shows it,
     /// and one whom the warp could not take there is not told. Where the player's map change took every other player

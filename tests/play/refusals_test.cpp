@@ -1,8 +1,11 @@
 #include "control/base_player_character_controller.hpp"
+#include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
 #include "core/text/shown.hpp"
 #include "engine/assets/content.hpp"
 #include "engine/base/math/random.hpp"
+#include "engine/render/renderers/mesh_renderer.hpp"
+#include "engine/render/renderers/particle_system.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
@@ -1433,6 +1436,75 @@ TEST_P(WalkingIntoTheSluice, BelowItsLevelTellsWhyOnceEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(ByKeysAndStick, WalkingIntoTheSluice, testing::Values("keys", "stick"),
                          [](const auto& info) { return std::string(info.param); });
+
+/// How far from a portal's middle its blue disc and glow reach on the ground: the blue of its model within a step of
+/// the ground, and the ring of sparks it gives off.
+float ReachOfTheDrawnDisc(const WarpPortalEntity& portal) {
+    const Engine::Node& node = portal.GetNode();
+    float reach = 0;
+    for (const Engine::MeshRenderer* model : node.FindAllInChildren<Engine::MeshRenderer>()) {
+        const Engine::MeshData& mesh = *model->mesh;
+        for (std::size_t vertex = 0; vertex < mesh.positions.size(); ++vertex) {
+            const Vector3 at = node.InverseTransformPoint(model->GetNode().TransformPoint(mesh.positions[vertex]));
+            const Color color = mesh.colors.empty() ? Color::White() : mesh.colors[vertex];
+            if (at.y < 0.3f && color.b > 2 * color.r && color.b > 0.1f) {
+                reach = std::max(reach, std::hypot(at.x, at.z));
+            }
+        }
+    }
+    for (const Engine::ParticleSystem* sparks : node.FindAllInChildren<Engine::ParticleSystem>()) {
+        reach = std::max(reach, Math::Length(Math::Flattened(sparks->GetNode().LocalPosition())) + sparks->radius);
+    }
+    return reach;
+}
+
+// A player below the Sluice's level who walks onto the edge of its portal's drawn disc, from its front or its side, on
+// the keys or with the move stick, is told why it does not take him there: what is drawn reaches no further than what
+// takes him.
+class OntoThePortalsEdge : public testing::TestWithParam<std::tuple<const char*, float>> {};
+
+TEST_P(OntoThePortalsEdge, TellsWhyItDoesNotTakeHim) {
+    const auto [control, framesPerSecond] = GetParam();
+    const bool byStick = std::string_view(control) == "stick";
+    const WarpPortalEntity& gate = StandSouthOfTheSluice("ENG", 8, 6, Options{.usesTouch = byStick});
+    const float reach = ReachOfTheDrawnDisc(gate);
+    ASSERT_GT(reach, 0.5f) << "no disc is drawn";
+    KeepGameMessages();
+    for (const Vector3& from : {gate.GetNode().Forward(), gate.GetNode().Right(), -gate.GetNode().Right()}) {
+        SCOPED_TRACE(::testing::Message() << "from " << from.x << ", " << from.z);
+        Me().Teleport(gate.Position() + from * 6.0f, Math::LookRotation(-from), false);
+        CameraRig().yRotation = std::atan2(-from.x, -from.z) * Math::kRadiansToDegrees;
+        PassTime(1.5f);
+        TimesToldAMapsLevel();
+        const SlowFrames slow(framesPerSecond);
+        const auto isOnTheDisc = [&] {
+            return Math::Length(Math::Flattened(Me().Position() - gate.Position())) <= reach;
+        };
+        if (byStick) {
+            const Vector2 stick = MiddleOf("Gameplay/MoveJoystick/Base");
+            PutFinger(stick);
+            SlideFinger(stick + Vector2(0, 50));
+            WaitUntil(isOnTheDisc, 6);
+            LiftFinger();
+        } else {
+            HoldKey(KeyCode::W);
+            WaitUntil(isOnTheDisc, 6);
+            ReleaseKey(KeyCode::W);
+        }
+        PassTime(1);
+        EXPECT_EQ(TimesToldAMapsLevel(), 1)
+            << "standing " << Math::Length(Math::Flattened(Me().Position() - gate.Position()))
+            << " m from the middle of a disc drawn " << reach << " m out";
+        EXPECT_EQ(MapNow(), std::string_view("Wrackweed Shoals"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeysAndStick, OntoThePortalsEdge,
+                         testing::Combine(testing::Values("keys", "stick"), testing::Values(5.0f, 15.0f)),
+                         [](const auto& info) {
+                             return fmt::format("{}At{}FramesASecond", std::get<0>(info.param),
+                                                static_cast<int>(std::get<1>(info.param)));
+                         });
 
 // One who walks into the portal is told once, and not again as he gets on a caravan there and drives it out, though
 // the caravan's body comes in with him and his own goes without a word; walking in again later is told again.

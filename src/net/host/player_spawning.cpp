@@ -237,6 +237,8 @@ BasePlayerCharacterEntity* LanRpgNetworkManager::SpawnPlayerCharacter(Connection
     const bool isGameMaster =
         enableGmCommands == EnableGmCommandType::Everyone || connectionId == Server().LocalConnectionId();
     player->userLevel = isGameMaster ? 1 : 0;
+    // Settled before the character shows, so that the first clock of a timed map that anyone sees is the true one.
+    StartTimedRun(*player);
     Objects().Spawn(*instance, connectionId);
 
     player->ForceMakeCaches();

@@ -119,12 +119,8 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
     // The time of entry is saved with the character, so leaving and coming back does not start it anew.
     const std::int64_t now = ServerTimestamp() / 1000;
     const std::int64_t limit = std::int64_t{map->mapTime} * 60;
-    const bool isArriving = _timedMapArrivals.erase(player.Id()) > 0;
-    const std::int64_t entered = GetPublicInt32(player, map->DataId());
-    // A run whose time ran out while the player was away is over: he who walks in now starts another, rather than
-    // being sent out again at once. A map that sends nobody out keeps its first time of entry.
-    if (entered == 0 || (isArriving && map->respawnMap && now - entered > limit)) {
-        SetPublicInt32(player, map->DataId(), static_cast<int>(now));
+    if (_timedMapArrivals.erase(player.Id()) > 0 || GetPublicInt32(player, map->DataId()) == 0) {
+        StartTimedRun(player);
     }
     const std::int64_t secondsOnMap = now - GetPublicInt32(player, map->DataId());
     if (secondsOnMap > limit && map->respawnMap) {
@@ -133,6 +129,20 @@ void BaseGameNetworkManager::CheckMapDuration(BasePlayerCharacterEntity& player)
         // The run is over for all whom the warp takes along.
         TellWhyWarped(player, map->respawnMap->Id(), UITextKeys::UI_LABEL_MAP_TIME_IS_UP,
                       UITextKeys::UI_LABEL_MAP_TIME_IS_UP);
+    }
+}
+
+void BaseGameNetworkManager::StartTimedRun(BasePlayerCharacterEntity& player) const {
+    const BaseMapInfo* map = s_currentMapInfo;
+    if (!map || map->mapTime < 1) {
+        return;
+    }
+    const std::int64_t now = ServerTimestamp() / 1000;
+    const std::int64_t entered = GetPublicInt32(player, map->DataId());
+    // A run whose time ran out while the player was away is over: he who walks in now starts another, rather than
+    // being sent out again at once. A map that sends nobody out keeps its first time of entry.
+    if (entered == 0 || (map->respawnMap && now - entered > std::int64_t{map->mapTime} * 60)) {
+        SetPublicInt32(player, map->DataId(), static_cast<int>(now));
     }
 }
 

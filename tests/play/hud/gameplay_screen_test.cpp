@@ -30,8 +30,10 @@
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/hud/pairing/ui_dealing.hpp"
 #include "ui/hud/scenes/ui_scene_gameplay.hpp"
@@ -340,6 +342,57 @@ TEST(GameplayScreen, ADeathOffersBothRespawnsAfterTenSeconds) {
     WaitUntil([&] { return !Me().IsDead(); }, 10);
     PassTime(0.5f);
     EXPECT_FALSE(ShowsText("You have fallen"));
+}
+
+// The blow that fells the player empties his health bar: from the first frame that shows the death window, the bar
+// reads no life left, however few frames a second the game draws.
+TEST(GameplayScreen, TheBlowThatFellsShowsNoLifeLeftUnderTheDeathWindow) {
+    EnterTown("Warrior");
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {30, 0, 0});
+    PassTime(2);
+    const auto healthShown = [] { return WidgetNamed("Vitals/Hp/Text").FindComponent<Engine::Label>()->GetText(); };
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        auto& foe =
+            Spawn<BaseMonsterCharacterEntity>("templates/monsters/silt_nipper", hero.Position() + Vector3(0, 0, 1.5f));
+        const SlowFrames slow(framesPerSecond);
+        hero.SetCurrentHp(1);
+        foe.SetTargetEntity(&hero);
+        WaitUntil([] { return FindText("You have fallen") != nullptr; }, 20);
+        EXPECT_EQ(healthShown(), fmt::format("0/{}", hero.MaxHp())) << "the first frame of the death window";
+        PassTime(10);
+        Click("Respawn here");
+        WaitUntil([&] { return !Me().IsDead(); }, 10);
+        foe.SetCurrentHp(0);
+        foe.Killed(EntityInfo::Empty);
+        PassTime(1);
+        Me().SetCurrentHp(Me().MaxHp());
+        PassTime(1);
+    }
+}
+
+// A guest felled by a foe of the host's sees his own bar empty from the first frame of his death window.
+TEST(GameplayScreen, TheBlowThatFellsAGuestShowsHimNoLifeLeftUnderTheDeathWindow) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior")).SetLevel(20);
+    AdmitDeckhand(guest);
+    TravelTo("Wrackweed Shoals", {36, 0, 0});
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.Teleport({30, 0, 0}, Math::kIdentity, false);
+    PassTime(2);
+    auto& foe =
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/silt_nipper", visitor.Position() + Vector3(0, 0, 1.5f));
+    visitor.SetCurrentHp(1);
+    foe.SetTargetEntity(&visitor);
+    guest.Do([] {
+        const SlowFrames slow(9);
+        WaitUntil([] { return FindText("You have fallen") != nullptr; }, 20);
+        EXPECT_EQ(WidgetNamed("Vitals/Hp/Text").FindComponent<Engine::Label>()->GetText(),
+                  fmt::format("0/{}", Me().MaxHp()))
+            << "the first frame of the death window";
+    });
 }
 
 /// Hosts, admits the guest beside the host and asks it to trade from the player menu; gives the host's character.

@@ -175,6 +175,35 @@ TEST(SluiceRun, AFallenGuestIsToldThatItRisesInTheDungeonAndDoes) {
     EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Ninefold Sluice");
 }
 
+// From the first frame of a run, its clock shows nothing until the time of entry is known, and then the true time
+// left: never the "00:00" of a run that is over.
+TEST(SluiceRun, ItsClockShowsOnlyTheTrueTimeFromTheFirstFrame) {
+    EnterTown().SetLevel(20);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        PassTime(0.5f);
+        const SlowFrames slow(framesPerSecond);
+        Network().WarpCharacter(Me(), "Ninefold Sluice", {}, false, {});
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < framesPerSecond * 8; ++frame) {
+            StepFrames(1);
+            const Engine::Node* clock = FindWidget("Vitals/LeftTime");
+            if (clock && MapNow() == std::string_view("Ninefold Sluice") &&
+                (shown.empty() || shown.back() != TimeLeft())) {
+                shown.push_back(TimeLeft());
+            }
+        }
+        ASSERT_FALSE(shown.empty()) << "no clock came";
+        for (const std::string& reading : shown) {
+            EXPECT_TRUE(std::regex_match(reading, std::regex("(6:0|5:5)[0-9]")))
+                << fmt::format("{}", fmt::join(shown, " "));
+        }
+        // Out, and back once the run's time has gone by, for a fresh run.
+        TravelTo("Drykeel");
+        PassTime(7 * 60);
+    }
+}
+
 /// The Ninth Gatewright in the Sluice's last room; throws when there is none.
 BaseMonsterCharacterEntity& TheGuardian() {
     for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
@@ -356,19 +385,44 @@ TEST_P(SluiceGate, TakesTheFallenBackIn) {
     HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20, GetParam().byKeys);
 }
 
-// One who arrives standing on the gate's ring without what the Sluice asks for is told why; given it, he is taken as
-// soon as he moves about on the ring, without stepping off it first.
-TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
+// One who stands in the gate while he does not meet what the Sluice asks for is told why, and is not taken when he
+// comes to meet it there, by his level or the Tally, however he moves about on it: his run's clock would start while he
+// means to do something else. Walking in again takes him.
+TEST(SluiceRun, ItsGateTakesOneWhoCameToMeetItsNeedsStandingInItOnlyWhenHeWalksInAgain) {
     KeepGameMessages();
-    EnterTown().SetLevel(30);
+    EnterTown().SetLevel(10);
     TravelTo("Wrackweed Shoals", kSluiceGate);
-    WaitUntil([] { return ShowsText("You need 1 Sluice Tally for that."); }, 5);
-    PassTime(2);
-    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Wrackweed Shoals");
-
-    Give(Me(), "Sluice Tally");
+    WaitUntil([] { return ShowsText("Ninefold Sluice opens at level 18; you are level 10."); }, 5);
     PassTime(1);
-    HeadIntoTheSluiceFor(kSluiceGate + Vector3{0.5f, 0, 0.5f}, 10);
+    Me().SetLevel(30);
+    WaitUntil([] { return ShowsText("You need 1 Sluice Tally for that."); }, 5);
+    Give(Me(), "Sluice Tally");
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        const SlowFrames slow(framesPerSecond);
+        // A frame's step each way.
+        for (const Vector3& way : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}}) {
+            ASSERT_EQ(MapNow(), std::string_view("Wrackweed Shoals"))
+                << "taken at " << framesPerSecond << " frames a second without walking in";
+            Steer(way);
+            StepFrames(1);
+            PushStick({});
+            PassTime(1);
+        }
+        EXPECT_EQ(MapNow(), std::string_view("Wrackweed Shoals"))
+            << "taken at " << framesPerSecond << " frames a second without walking in";
+    }
+    const Vector3 outside = kSluiceGate + Vector3{-4, 0, 0};
+    WaitUntil(
+        [&] {
+            const Vector3 remaining = Math::Flattened(outside - Me().Position());
+            Steer(Math::Length(remaining) <= 0.5f ? Vector3{} : remaining);
+            return Math::Length(remaining) <= 0.5f;
+        },
+        10);
+    PushStick({});
+    PassTime(1);
+    EXPECT_EQ(MapNow(), std::string_view("Wrackweed Shoals"));
+    HeadIntoTheSluiceFor(kSluiceGate, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SluiceGate,

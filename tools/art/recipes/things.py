@@ -51,12 +51,16 @@ def loot_sack():
 
 
 def portal():
-    """Two whale's ribs over a ring of light. People walk through it along Z."""
-    rib = tube([(1.5, -0.1, 0), (1.7, 1.3, 0), (1.3, 2.7, 0), (0.15, 3.5, 0)], [0.3, 0.24, 0.2, 0.1], p.SAIL).mottled()
-    footing = blob((0.55, 0.4, 0.55), p.SLATE, 6, 3, roughness=0.12).moved(1.5, 0.1, 0)
-    ring = hoop(1.1, 0.07, p.LAGOON, 16)
-    glow = ring.moved(y=0.05) + ring.turned(pitch=90).scaled(1.1, 1.3, 1).moved(y=1.6) + blob((0.2, 0.32, 0.2), p.LAGOON, 4, 2).moved(y=3.55)
-    return Model((rib + footing).paired() + lathe([(1.35, -0.1), (1.3, 0.04)], p.NAVY, 16), glow=glow)
+    """Two whale's ribs over a ring of light. People walk through it along Z.
+
+    The disc and the glow stay within the 1.6 m square that takes whoever steps on it (bases/portal.json), so that
+    what is drawn on the ground is where the portal takes you.
+    """
+    rib = tube([(1.05, -0.1, 0), (1.25, 1.3, 0), (0.95, 2.7, 0), (0.12, 3.5, 0)], [0.26, 0.22, 0.18, 0.1], p.SAIL).mottled()
+    footing = blob((0.42, 0.36, 0.42), p.SLATE, 6, 3, roughness=0.12).moved(1.1, 0.1, 0)
+    ring = hoop(0.72, 0.06, p.LAGOON, 16)
+    glow = ring.moved(y=0.05) + ring.turned(pitch=90).scaled(1, 1.55, 1).moved(y=1.35) + blob((0.18, 0.3, 0.18), p.LAGOON, 4, 2).moved(y=3.55)
+    return Model((rib + footing).paired() + lathe([(0.8, -0.1), (0.78, 0.04)], p.NAVY, 16), glow=glow)
 
 
 def _land_yacht(length, paint):

@@ -87,6 +87,18 @@ void UICharacter::RegisterOwningCharacterEvents() {
     _follower.Follow(_notForOwningCharacter ? nullptr : GameInstance::PlayingCharacterEntity());
     _follower.Listen(&BasePlayerCharacterEntity::onRecached, this, &UICharacter::UpdateOwningCharacterData);
     _follower.Listen(&BasePlayerCharacterEntity::onCurrenciesOperation, this, &UICharacter::UpdateOwningCharacterData);
+    // The blow that fells may land after this frame's update, and the death window opens at once over the bars.
+    _follower.Listen(&BasePlayerCharacterEntity::onDead, this, &UICharacter::ShowFall);
+    _follower.Listen(&BasePlayerCharacterEntity::onRespawn, this, &UICharacter::ForgetFall);
+}
+
+void UICharacter::ShowFall() {
+    _isFallen = true;
+    ShowVitals();
+}
+
+void UICharacter::ForgetFall() {
+    _isFallen = false;
 }
 
 void UICharacter::UnregisterOwningCharacterEvents() {
@@ -144,10 +156,20 @@ void UICharacter::OnDisable() {
 
 void UICharacter::Update() {
     UISelectionEntry::Update();
+    ShowVitals();
+}
+
+void UICharacter::ShowVitals() {
     const ICharacterData* character = Character();
     const CharacterDataCache* caches = character ? &GetCaches(*character) : nullptr;
-    uiGageHp.Update(character ? static_cast<float>(character->CurrentHp()) : 0.0f,
-                    caches ? static_cast<float>(caches->MaxHp()) : 0.0f);
+    int hp = character ? character->CurrentHp() : 0;
+    // A guest hears of his fall before his copy of the character loses its last health; until it does, the bar
+    // shows the fall.
+    if (_isFallen) {
+        _isFallen = character && hp > 0;
+        hp = 0;
+    }
+    uiGageHp.Update(static_cast<float>(hp), caches ? static_cast<float>(caches->MaxHp()) : 0.0f);
     uiGageMp.Update(character ? static_cast<float>(character->CurrentMp()) : 0.0f,
                     caches ? static_cast<float>(caches->MaxMp()) : 0.0f);
 }
@@ -234,9 +256,14 @@ void UICharacter::ShowMapTime() const {
         UI::SetActive(uiLeftTime, false);
         return;
     }
-    UI::SetActive(uiLeftTime, true);
     const std::int64_t entered = playing ? GetPublicInt32(*playing, map->DataId()) : 0;
     const std::int64_t now = PlayerCharacterDataExtensions::ServerSeconds();
+    // Until the host has recorded the character's entry and its clock is known here, no time left can be told.
+    if (entered <= 0 || now <= 0) {
+        UI::SetActive(uiLeftTime, false);
+        return;
+    }
+    UI::SetActive(uiLeftTime, true);
     const float left = static_cast<float>(map->mapTime) * 60.0f - static_cast<float>(now - entered);
     uiLeftTime->SetText(left > 0.0f ? UI::MinutesAndSeconds(left) : "00:00");
 }

@@ -144,6 +144,9 @@ private:
     void ShowPoints(const IPlayerCharacterData* player) const;
     void ShowInsignia(const IPlayerCharacterData* player) const;
     void ShowUnlockedButtons(const IPlayerCharacterData& player) const;
+    void ShowVitals();
+    void ShowFall();
+    void ForgetFall();
     void ShowMapTime() const;
     void ShowLoad(const ICharacterData* character) const;
     void ShowTotals(ICharacterData* character);
@@ -155,6 +158,8 @@ private:
     void ShowCurrencies(IPlayerCharacterData& player);
 
     bool _notForOwningCharacter = false;
+    /// Between the news of the playing character's fall and his health's coming to 0.
+    bool _isFallen = false;
     Engine::Follower<BasePlayerCharacterEntity> _follower;
     std::optional<AttributeViews> _cacheUICharacterAttributes;
     std::optional<CurrencyViews> _cacheUICharacterCurrencies;
