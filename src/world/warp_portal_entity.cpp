@@ -73,6 +73,7 @@ void WarpPortalEntity::OnTriggerEnter(Engine::Collider& other) {
 }
 
 void WarpPortalEntity::OnTriggerStay(Engine::Collider& other) {
+    // One who arrived standing in it, or came in before it would take him, need not step out and back in.
     BasePlayerCharacterEntity* player = warpImmediatelyWhenEnter && IsServer() ? PlayerOf(other) : nullptr;
     if (player) {
         _lastStepIn.insert_or_assign(player->Id(), Engine::TriggerSensor::StepCount());
@@ -81,10 +82,9 @@ void WarpPortalEntity::OnTriggerStay(Engine::Collider& other) {
     if (waiting == _waiting.end()) {
         return;
     }
-    // Only walking in takes a player: one who comes to meet its needs while he stands in it may be there for something
-    // else, such as a shop beside it, and walks in again when he means to go.
     if (WouldTake(*player)) {
         _waiting.erase(waiting);
+        EnterWarp(*player);
         return;
     }
     // One who comes to meet what he was told of while he stands in it, such as the level, is told what still keeps

@@ -59,8 +59,8 @@ private:
     /// The requirement's refusal that the player now meets, or `UI_LABEL_SUCCESS`.
     UITextKeys RequirementRefusal(BasePlayerCharacterEntity& player) const;
 
-    /// Players who came in while it would not take them and still stand in it, by the requirement's refusal that they
-    /// were last told.
+    /// Players who came in while it would not take them, and whom it takes once it would while they stand in it, by
+    /// the requirement's refusal that they were last told.
     std::unordered_map<std::string, UITextKeys> _waiting;
     /// The last step in which some part of each player who came in was in it, by the player's id.
     std::unordered_map<std::string, std::uint64_t> _lastStepIn;

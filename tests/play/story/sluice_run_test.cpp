@@ -385,44 +385,19 @@ TEST_P(SluiceGate, TakesTheFallenBackIn) {
     HeadIntoTheSluiceFor(kSluiceGate + GetParam().aim, 20, GetParam().byKeys);
 }
 
-// One who stands in the gate while he does not meet what the Sluice asks for is told why, and is not taken when he
-// comes to meet it there, by his level or the Tally, however he moves about on it: his run's clock would start while he
-// means to do something else. Walking in again takes him.
-TEST(SluiceRun, ItsGateTakesOneWhoCameToMeetItsNeedsStandingInItOnlyWhenHeWalksInAgain) {
+// One who arrives standing on the gate's ring without what the Sluice asks for is told why; given it, he is taken as
+// soon as he moves about on the ring, without stepping off it first.
+TEST(SluiceRun, ItsGateTakesOneWhoArrivedOnItOnceHeMayGo) {
     KeepGameMessages();
-    EnterTown().SetLevel(10);
+    EnterTown().SetLevel(30);
     TravelTo("Wrackweed Shoals", kSluiceGate);
-    WaitUntil([] { return ShowsText("Ninefold Sluice opens at level 18; you are level 10."); }, 5);
-    PassTime(1);
-    Me().SetLevel(30);
     WaitUntil([] { return ShowsText("You need 1 Sluice Tally for that."); }, 5);
+    PassTime(2);
+    EXPECT_EQ(BaseGameNetworkManager::CurrentMapInfo()->Id(), "Wrackweed Shoals");
+
     Give(Me(), "Sluice Tally");
-    for (const float framesPerSecond : {5.0f, 15.0f}) {
-        const SlowFrames slow(framesPerSecond);
-        // A frame's step each way.
-        for (const Vector3& way : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}}) {
-            ASSERT_EQ(MapNow(), std::string_view("Wrackweed Shoals"))
-                << "taken at " << framesPerSecond << " frames a second without walking in";
-            Steer(way);
-            StepFrames(1);
-            PushStick({});
-            PassTime(1);
-        }
-        EXPECT_EQ(MapNow(), std::string_view("Wrackweed Shoals"))
-            << "taken at " << framesPerSecond << " frames a second without walking in";
-    }
-    const Vector3 outside = kSluiceGate + Vector3{-4, 0, 0};
-    WaitUntil(
-        [&] {
-            const Vector3 remaining = Math::Flattened(outside - Me().Position());
-            Steer(Math::Length(remaining) <= 0.5f ? Vector3{} : remaining);
-            return Math::Length(remaining) <= 0.5f;
-        },
-        10);
-    PushStick({});
     PassTime(1);
-    EXPECT_EQ(MapNow(), std::string_view("Wrackweed Shoals"));
-    HeadIntoTheSluiceFor(kSluiceGate, 10);
+    HeadIntoTheSluiceFor(kSluiceGate + Vector3{0.5f, 0, 0.5f}, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SluiceGate,
