@@ -59,6 +59,14 @@ int GameNetworkManager::Rtt() const {
     return static_cast<int>(std::min<std::int64_t>(*roundTrip, std::numeric_limits<int>::max()));
 }
 
+int GameNetworkManager::UsualRtt() const {
+    const std::optional<std::int64_t> roundTrip = _serverClock.UsualRoundTrip();
+    if (IsServer() || !roundTrip) {
+        return NetworkManager::Rtt();
+    }
+    return static_cast<int>(std::min<std::int64_t>(*roundTrip, std::numeric_limits<int>::max()));
+}
+
 int GameNetworkManager::AnswerWait() const {
     if (IsServer() || _unansweredPings.size() < 2) {
         return 0;

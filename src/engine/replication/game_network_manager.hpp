@@ -50,6 +50,9 @@ public:
     /// How long the latest ping took to be answered. A stall at either end, as while a map loads, shows in that one
     /// answer: the transport's average would keep it for many seconds after the line is well again.
     int Rtt() const override;
+    /// How long pings usually take to be answered: unlike `Rtt`, one stall at either end does not change it. For
+    /// timing a player's answer to what the server sent.
+    int UsualRtt() const;
     /// On a client, how long it has been waiting for the server to answer, in milliseconds; 0 while no answer is
     /// overdue. Unlike `Rtt` it grows for as long as the server says nothing. A ping may be lost on the way, so the
     /// wait runs from the ping sent after the oldest one unanswered: only when that one goes unanswered too is the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Fenwyr::Engine {
 
@@ -14,11 +15,16 @@ public:
     void AddSample(std::int64_t serverTime, std::int64_t askedAt);
     /// How long the latest answer took, in milliseconds; none before the first.
     std::optional<std::int64_t> LastRoundTrip() const;
+    /// How long the answers usually take: the middle of the latest few, so that one held up by a stall at either end
+    /// counts for nothing. None before the first.
+    std::optional<std::int64_t> UsualRoundTrip() const;
 
 private:
     /// From the steady clock to the server's, so that setting this machine's clock changes nothing.
     std::optional<std::int64_t> _offset;
     std::int64_t _lastRoundTrip = 0;
+    /// The latest round trips, oldest first.
+    std::vector<std::int64_t> _roundTrips;
 };
 
 } // namespace Fenwyr::Engine

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/scene/instantiate.hpp"
 #include "engine/widgets/graphics/image.hpp"
+#include "entities/player/components/dealing_character_items.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
@@ -56,6 +57,9 @@ struct NoticeTraits {
     std::optional<std::size_t> mapArgument;
     /// The same for a currency's id.
     std::optional<std::size_t> currencyArgument;
+    /// The place from which on every argument lists goods that changed hands (`TradedGoods`), shown in the player's
+    /// words and marks.
+    std::optional<std::size_t> firstGoodsArgument;
     /// For a notice that tells how things now stand, such as which weapon set is in the hands: the format of the row
     /// that it shares with the other notices of that state. A newer one takes the row's place whatever its words, so
     /// that what was is not told beside what is.
@@ -97,10 +101,12 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_SKILL_NOT_LEARNT_FOR_HOTBAR_BECAUSE, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_ITEM_OF_NO_USE, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_CLICK, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_GM_COMMAND_NOT_ALLOWED, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_SENT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_TRADE_TOO_FAR_APART, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_TRADE_DONE, .leadingNames = 1, .firstGoodsArgument = 1},
     {.format = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_SENT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_UNANSWERED, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_LAPSED, .leadingNames = 1},
@@ -153,6 +159,19 @@ NoticeTraits TraitsOf(UIFormatKeys format) {
 std::string ItemTitleOf(const std::string& dataId) {
     const auto found = GameInstance::Items.find(Engine::Text::ParseInt(dataId).value_or(0));
     return found != GameInstance::Items.end() && found->second ? found->second->Title() : dataId;
+}
+
+/// "10 Gold, 2 Sun Elixir", or the word for nothing.
+std::string GoodsOf(const std::string& argument) {
+    const TradedGoods goods = TradedGoods::Read(argument);
+    std::vector<std::string> parts;
+    if (goods.gold > 0) {
+        parts.push_back(UI::Format(UIFormatKeys::UI_FORMAT_NOTIFY_REWARD_GOLD, Shown::N0(goods.gold)));
+    }
+    for (const auto& [amount, dataId] : goods.items) {
+        parts.push_back(Shown::N0(amount) + " " + ItemTitleOf(std::to_string(dataId)));
+    }
+    return parts.empty() ? LanguageManager::GetText("UI_TRADE_NOTHING", "nothing") : Engine::Text::Join(parts, ", ");
 }
 
 std::string CurrencyTitleOf(const std::string& dataId) {
@@ -237,7 +256,9 @@ void UIGameMessageHandler::OnReceiveFormattedGameMessage(UIFormatKeys format,
     shown.reserve(arguments.size());
     for (const std::string& argument : arguments) {
         const std::size_t index = shown.size();
-        if (index == traits.itemArgument) {
+        if (traits.firstGoodsArgument && index >= *traits.firstGoodsArgument) {
+            shown.push_back(GoodsOf(argument));
+        } else if (index == traits.itemArgument) {
             shown.push_back(ItemTitleOf(argument));
         } else if (index == traits.mapArgument) {
             shown.push_back(MapTitleOf(argument));

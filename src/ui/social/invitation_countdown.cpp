@@ -15,7 +15,12 @@ namespace {
 /// The host answers its own player at once.
 int RoundTripMilliseconds() {
     const BaseGameNetworkManager* network = BaseGameNetworkManager::Singleton();
-    return network && !network->IsServer() ? std::max(network->Rtt(), 0) : 0;
+    return network && !network->IsServer() ? std::max(network->UsualRtt(), 0) : 0;
+}
+
+/// The host times a request on its real clock, which a slow frame does not hold back as it does game time.
+double Now() {
+    return Engine::Time::PreciseUnscaledTime();
 }
 
 } // namespace
@@ -28,11 +33,11 @@ UILocaleKeySetting InvitationCountdown::TimeLeftFormat() {
 
 void InvitationCountdown::Start(int openMilliseconds) {
     const int answerMilliseconds = std::max(openMilliseconds - RoundTripMilliseconds(), 0);
-    _endsAt = Engine::Time::PreciseScaledTime() + answerMilliseconds / 1000.0;
+    _endsAt = Now() + answerMilliseconds / 1000.0;
 }
 
 void InvitationCountdown::Update(UIBase& view, TextWrapper* label, const UILocaleKeySetting& format) {
-    const double left = _endsAt ? *_endsAt - Engine::Time::PreciseScaledTime() : 0;
+    const double left = _endsAt ? *_endsAt - Now() : 0;
     UI::SetFormatIf(_endsAt.has_value(), label, format, static_cast<int>(std::ceil(left)));
     if (_endsAt && left <= 0) {
         _endsAt.reset();

@@ -19,7 +19,7 @@ public:
     /// The text of the seconds left, its one argument.
     static UILocaleKeySetting TimeLeftFormat();
 
-    /// From now, for an invitation that the host keeps open for so many milliseconds of game time.
+    /// From now, for an invitation that the host keeps open for so many milliseconds of real time.
     void Start(int openMilliseconds);
     /// Shows the whole seconds left, rounded up, and hides the view once none are left. A countdown that was never
     /// started shows nothing and hides nothing. Call it every frame.

@@ -1,9 +1,12 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/scene/frame.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
+#include "game/game_instance.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/social/social_group_data.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
@@ -16,6 +19,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -269,6 +273,117 @@ INSTANTIATE_TEST_SUITE_P(Hands, AcceptsAcrossTheLapse,
                              return fmt::format("{}{}At{}", info.param.isDuel ? "Duel" : "Trade", info.param.language,
                                                 static_cast<int>(info.param.framesPerSecond));
                          });
+
+/// A slow frame of two seconds in the guest's process, as a loaded machine's first drawing of a window can take.
+void StallOnce() {
+    Engine::Frame::Step(2.0f);
+}
+
+/// In the guest's process, from "WINDOW SECONDS STALL": at 5 frames a second, and with a slow frame right after the
+/// window comes when STALL is 1, waits until that request window shows so many seconds left, then clicks its Accept
+/// between two frames.
+void AcceptWithSecondsLeft(const std::string& arguments) {
+    std::istringstream words(arguments);
+    std::string window;
+    int seconds = 0;
+    bool stalls = false;
+    words >> window >> seconds >> stalls;
+    const std::string left = fmt::format("{} s left to answer", seconds);
+    const SlowFrames slow(5);
+    WaitUntil([&] { return FindWidget(window + "/Accept") != nullptr; }, 5);
+    if (stalls) {
+        StallOnce();
+    }
+    WaitUntil([&] { return FindWidget(window + "/Accept") != nullptr && FindText(left) != nullptr; }, 20);
+    ClickOnArrival(window + "/Accept");
+    PassTime(0.5f);
+}
+
+/// The seconds that the guest's request window first reads.
+std::string FirstReading() {
+    std::string reading;
+    WaitUntil(
+        [&] {
+            for (int seconds = 15; seconds > 0 && reading.empty(); --seconds) {
+                if (FindText(fmt::format("{} s left to answer", seconds))) {
+                    reading = std::to_string(seconds);
+                }
+            }
+            return !reading.empty();
+        },
+        5);
+    return reading;
+}
+
+enum class Stall : std::uint8_t { None, WhenTheWindowComes, JustBeforeTheRequest };
+
+struct Answer {
+    const char* name;
+    /// "Trade" or "InviteToParty"; the first stands 15 s, the second 10 s.
+    const char* request;
+    Stall stall;
+    int secondsLeft;
+};
+
+class RequestWindowOnAGuest : public testing::TestWithParam<Answer> {};
+
+// The host asks by touch over a line of 130 ms each way, both drawing 5 frames a second, one of them now and then much
+// slower; the guest's window reads the time that the host gives it, and an Accept clicked while it shows any time left
+// opens the trade or joins the party on both screens.
+TEST_P(RequestWindowOnAGuest, AnAcceptClickedWhileTheWindowShowsTimeLeftIsTaken) {
+    const Answer answer = GetParam();
+    const bool trades = std::string_view(answer.request) == "Trade";
+    const std::string window = trades ? "DealRequest" : "PartyInvitation";
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame(Options{.usesTouch = true});
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    SlowLine line(guest);
+    line.relay.quality.delayMilliseconds = 130;
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    visitor.Teleport(host.Position() + host.GetNode().Right(), Math::kIdentity, false);
+    PassTime(3);
+    const SlowFrames slow(5);
+    if (!trades) {
+        Tap("Gameplay/MenuButton");
+        Tap("TouchMenu/OpenParty");
+        WaitUntil([] { return FindWidget("Party/NewParty") != nullptr; }, 5);
+        Tap("Party/NewParty");
+        Tap("PartyCreate/CreateParty");
+        WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
+    }
+    Tap(OnScreen(visitor));
+    Tap("Use");
+    const std::string button = std::string("PlayerMenu/") + answer.request;
+    WaitUntil([&] { return FindWidget(button) != nullptr; }, 5);
+    if (answer.stall == Stall::JustBeforeTheRequest) {
+        guest.Do(StallOnce);
+    }
+    QuickTap(button);
+    const int stands = trades ? 15 : 10;
+    const int firstReading = std::stoi(guest.Ask(FirstReading));
+    EXPECT_GE(firstReading, stands - 1) << "a window that opened " << stands - firstReading << " s short";
+
+    guest.Do(AcceptWithSecondsLeft,
+             fmt::format("{} {} {}", window, answer.secondsLeft, answer.stall == Stall::WhenTheWindowComes ? 1 : 0));
+    if (trades) {
+        WaitUntil([] { return FindWidget("Dealing/Buttons/Lock") != nullptr; }, 5);
+        guest.Do([] { WaitUntil([] { return FindWidget("Dealing/Buttons/Lock") != nullptr; }, 5); });
+        EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::Dealing);
+    } else {
+        WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; }, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seconds, RequestWindowOnAGuest,
+    testing::Values(Answer{"TradeAtTwelve", "Trade", Stall::None, 12}, Answer{"TradeAtOne", "Trade", Stall::None, 1},
+                    Answer{"TradeAtThreeAfterASlowFrame", "Trade", Stall::WhenTheWindowComes, 3},
+                    Answer{"TradeAtOneAfterASlowFrame", "Trade", Stall::WhenTheWindowComes, 1},
+                    Answer{"TradeJustAfterASlowFrame", "Trade", Stall::JustBeforeTheRequest, 1},
+                    Answer{"PartyAtOneAfterASlowFrame", "InviteToParty", Stall::WhenTheWindowComes, 1},
+                    Answer{"PartyJustAfterASlowFrame", "InviteToParty", Stall::JustBeforeTheRequest, 1}),
+    [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
 const auto kHands = testing::Values(Hands{"ENG", 5}, Hands{"TR", 15});
 const auto kHandsName = [](const testing::TestParamInfo<Hands>& info) {

@@ -9,6 +9,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "support/frames.hpp"
 #include "support/game/starter_game.hpp"
+#include "support/peer.hpp"
 #include "support/player.hpp"
 #include "ui/hud/ui_chat.hpp"
 
@@ -200,6 +201,43 @@ TEST(ChatLines, TurkishLettersArriveAsTheyWereTyped) {
         EXPECT_TRUE(ShowsText(typing.line)) << "the chat does not show the line as typed";
     }
 }
+
+struct Told {
+    const char* language;
+    const char* words;
+};
+
+class GuestCommands : public testing::TestWithParam<Told> {};
+
+// A guest, who is no game master, types a game master's command: the line goes to the local chat as its rules have it,
+// and the guest is told why nothing else came of it.
+TEST_P(GuestCommands, ACommandFromOneWhoMayNotUseItSaysSo) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    const BasePlayerCharacterEntity& other = AdmitDeckhand(guest);
+    const int level = other.Level();
+    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, GetParam().language);
+    guest.Do(
+        [](const std::string& words) {
+            const SlowFrames slow(5);
+            PressKey(KeyCode::Return);
+            PassTime(0.3f);
+            TypeOnKeys("/level 30", 3);
+            QuickPress(KeyCode::Return);
+            WaitUntil([&] { return ShowsText(words); }, 5);
+        },
+        GetParam().words);
+    PassTime(1);
+    EXPECT_EQ(other.Level(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, GuestCommands,
+    testing::Values(Told{"ENG", "Only a game master may use /level; your line went to the local chat as it was typed."},
+                    Told{"TR",
+                         "/level yalnızca oyun yöneticilerine açık; satırın yazıldığı gibi yerel sohbete gitti."}),
+    [](const testing::TestParamInfo<Told>& info) { return std::string(info.param.language); });
 
 } // namespace
 } // namespace Fenwyr

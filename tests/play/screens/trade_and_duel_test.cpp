@@ -1,7 +1,10 @@
+#include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
+#include "game/game_instance.hpp"
+#include "gamedata/items/base_item.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/game/starter_game.hpp"
@@ -9,6 +12,7 @@
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr {
@@ -29,6 +33,11 @@ Engine::Node& BagCellOf(std::string_view item) {
         }
     }
     throw std::runtime_error("the bag shows no " + std::string(item));
+}
+
+/// An item's title in the language shown.
+std::string ItemTitle(const std::string& item) {
+    return GameInstance::Items.at(IdOf(item))->Title();
 }
 
 int Cutlasses(const BasePlayerCharacterEntity& player) {
@@ -68,7 +77,10 @@ TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     // A stack carried onto the offer is offered too.
     Drag(BagCellOf("Raw Fish"), "Dealing/Mine/Items");
     WaitUntil([&] { return host.Dealing().DealingItems().size() == 2; }, 5);
+    // The guest plays in Turkish from here on, and is told in it what the trade gave and got.
     guest.Do([] {
+        LanguageManager::ChangeLanguage("TR");
+        PassTime(0.5f);
         Click("Dealing/OfferGold");
         WaitUntil([] { return FindWidget("InputDialog/Input") != nullptr; });
         TypeInto("InputDialog/Input", "300");
@@ -87,6 +99,19 @@ TEST(TradeAndDuel, ACutlassIsTradedForGoldAndWhoeverEntersTheCampLosesTheDuel) {
     Click("Dealing/Buttons/Confirm");
     guest.Do([] { Click("Dealing/Buttons/Confirm"); });
     WaitUntil([&] { return Cutlasses(other) == 1; }, 10);
+    WaitUntil(
+        [&] {
+            return ShowsText(fmt::format("Trade with {} done: you gave 1 Pilot Cutlass, 1 Raw Fish and got 300 Gold.",
+                                         other.CharacterName()));
+        },
+        5);
+    guest.Do(
+        [](const std::string& words) {
+            const std::string got = fmt::format("1 {}, 1 {}", ItemTitle("Pilot Cutlass"), ItemTitle("Raw Fish"));
+            WaitUntil([&] { return ShowsText(fmt::format(fmt::runtime(words), got)); }, 5);
+            LanguageManager::ChangeLanguage("ENG");
+        },
+        host.CharacterName() + " ile takas tamam: verdiğin 300 Altın, aldığın {}.");
     EXPECT_EQ(Cutlasses(host), 0);
     EXPECT_EQ(host.Gold(), 400);
     EXPECT_EQ(host.Gold() + other.Gold(), gold);

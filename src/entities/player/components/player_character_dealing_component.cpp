@@ -269,8 +269,13 @@ void PlayerCharacterDealingComponent::CmdConfirmDealing() {
         return;
     }
     if (CanExchangeWith(*partner)) {
-        ExchangeDealingItemsAndGold(partner->Entity());
-        partner->ExchangeDealingItemsAndGold(Entity());
+        const std::string given = ExchangeDealingItemsAndGold(partner->Entity()).Write();
+        const std::string got = partner->ExchangeDealingItemsAndGold(Entity()).Write();
+        // The reward notices show only what came, and to the side that gave alone nothing at all.
+        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_TRADE_DONE,
+                             {partner->Entity().CharacterName(), given, got});
+        PairingNotices::Tell(partner->Entity(), UIFormatKeys::UI_FORMAT_TRADE_DONE,
+                             {Entity().CharacterName(), got, given});
     }
     StopDealing();
 }
@@ -313,8 +318,9 @@ bool PlayerCharacterDealingComponent::CanExchangeWith(const Self& partner) const
     return true;
 }
 
-void PlayerCharacterDealingComponent::ExchangeDealingItemsAndGold(BasePlayerCharacterEntity& receiver) {
+TradedGoods PlayerCharacterDealingComponent::ExchangeDealingItemsAndGold(BasePlayerCharacterEntity& receiver) {
     BasePlayerCharacterEntity& giver = Entity();
+    TradedGoods moved{.gold = _dealingGold};
     for (const CharacterItem& offered : _dealingItems) {
         const int index = IndexOfNonEquipItem(giver, offered.id);
         CharacterItem given = giver.NonEquipItems()[index];
@@ -322,6 +328,7 @@ void PlayerCharacterDealingComponent::ExchangeDealingItemsAndGold(BasePlayerChar
         if (IncreaseItems(receiver, given)) {
             receiver.OnRewardItem(RewardGivenType::Dealing, given);
             DecreaseItemsByIndex(giver, index, given.amount, false);
+            moved.Add(given);
         }
         LogDeal(giver, receiver, given, _dealingGold);
     }
@@ -331,6 +338,7 @@ void PlayerCharacterDealingComponent::ExchangeDealingItemsAndGold(BasePlayerChar
     giver.SetGold(giver.Gold() - _dealingGold);
     receiver.SetGold(GenericUtils::Increase(receiver.Gold(), _dealingGold));
     receiver.OnRewardGold(RewardGivenType::Dealing, _dealingGold);
+    return moved;
 }
 
 void PlayerCharacterDealingComponent::TargetRpcReceiveDealingRequest(Engine::ObjectId objectId) {

@@ -81,7 +81,8 @@ private:
     bool CanExchangeWith(const Self& partner) const;
     /// Whether the player still has all that was offered, as it was offered.
     bool HoldsOffer() const;
-    void ExchangeDealingItemsAndGold(BasePlayerCharacterEntity& receiver);
+    /// Gives what moved.
+    TradedGoods ExchangeDealingItemsAndGold(BasePlayerCharacterEntity& receiver);
 
     void TargetRpcReceiveDealingRequest(Engine::ObjectId objectId);
     void TargetRpcAcceptedDealingRequest(Engine::ObjectId objectId);

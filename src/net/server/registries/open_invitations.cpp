@@ -6,11 +6,11 @@ namespace Fenwyr {
 
 bool OpenInvitations::Has(int groupId, const std::string& characterId) const {
     const auto found = _endTimes.find({groupId, characterId});
-    return found != _endTimes.end() && Engine::Time::PreciseScaledTime() <= found->second;
+    return found != _endTimes.end() && Engine::Time::PreciseUnscaledTime() <= found->second;
 }
 
 void OpenInvitations::Open(int groupId, const std::string& characterId) {
-    const double now = Engine::Time::PreciseScaledTime();
+    const double now = Engine::Time::PreciseUnscaledTime();
     std::erase_if(_endTimes, [now](const auto& invitation) { return invitation.second < now; });
     _endTimes[{groupId, characterId}] = now + _durationMilliseconds / 1000.0;
 }

@@ -9,7 +9,8 @@ namespace Fenwyr {
 /// The invitations to parties, or to guilds, that wait for an answer.
 class OpenInvitations {
 public:
-    /// Each stays open for so many milliseconds of game time from its latest sending.
+    /// Each stays open for so many milliseconds of real time from its latest sending: the invited player's window
+    /// counts it down so, whatever frames either side draws.
     explicit OpenInvitations(int durationMilliseconds) : _durationMilliseconds(durationMilliseconds) {}
 
     bool Has(int groupId, const std::string& characterId) const;

@@ -3,6 +3,7 @@
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/front/base_gm_commands.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/game_message_handlers.hpp"
 #include "game/handlers/guild_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/base_game_network_manager.hpp"
@@ -14,13 +15,16 @@
 namespace Fenwyr {
 namespace {
 
-bool IsCommand(const ChatMessage& line, const BasePlayerCharacterEntity* sender) {
-    if (line.sendByServer) {
-        return true;
-    }
+/// The command word of a player's line, if it names a game-master command.
+std::optional<std::string> CommandOf(const ChatMessage& line, const BasePlayerCharacterEntity* sender) {
     const BaseGMCommands* commands = GameInstance::Singleton()->gmCommands;
-    const std::optional<std::string> command = commands && sender ? commands->IsGMCommand(line.message) : std::nullopt;
-    return command && commands->CanUseGMCommand(sender->userLevel, *command);
+    return commands && sender && !line.sendByServer ? commands->IsGMCommand(line.message) : std::nullopt;
+}
+
+bool IsCommand(const ChatMessage& line, const BasePlayerCharacterEntity* sender) {
+    const std::optional<std::string> command = CommandOf(line, sender);
+    return line.sendByServer ||
+           (command && GameInstance::Singleton()->gmCommands->CanUseGMCommand(sender->userLevel, *command));
 }
 
 } // namespace
@@ -84,6 +88,13 @@ void DefaultServerChatHandlers::DeliverLocally(const ChatMessage& line) {
     }
     if (!sender) {
         return;
+    }
+    if (const std::optional<std::string> command = CommandOf(line, sender)) {
+        // It goes on as a chat line; without a word the player would wait for the command to work.
+        if (IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers) {
+            messages->SendFormattedGameMessage(senderConnection, UIFormatKeys::UI_FORMAT_GM_COMMAND_NOT_ALLOWED,
+                                               {*command});
+        }
     }
     const int layers = game.playerLayer.Mask() | game.playingLayer.Mask();
     for (const auto* listener :
