@@ -192,11 +192,8 @@ TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
         far.Teleport(hero.Position() + Vector3(16.3f, 0, 0), Math::kIdentity, false);
         PassTime(0.3f);
         // Only what this press tells counts.
-        for (const UIFormatKeys format :
-             {UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH}) {
-            while (WasTold(format)) {
-            }
-        }
+        ForgetTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN);
+        ForgetTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
 
         ASSERT_TRUE(beside.GetNode().IsActive()) << "the body is still to lie there";
         if (row.choosesNext) {
@@ -404,11 +401,8 @@ TEST(NearestFoe, AGuestOverASlowLineIsToldThatTheChosenFellAndHowFarTheNextIs) {
                     PassTime(0.5f);
                 }
                 ASSERT_TRUE(felled->IsDead());
-                for (const UIFormatKeys format :
-                     {UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH}) {
-                    while (WasTold(format)) {
-                    }
-                }
+                ForgetTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN);
+                ForgetTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
                 QuickPress(KeyCode::F);
                 PassTime(0.5f);
                 EXPECT_TRUE(WasTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN));
