@@ -59,8 +59,7 @@ void TakeAfterTappingTheCellOfAStackTaken(const std::string& languageAndRate) {
     QuickTap("PickUp/Buttons/Take");
     StepUntil([] { return ListedCell("Driftwood") == nullptr; });
     PassTime(1);
-    while (WasTold(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST)) {
-    }
+    ForgetTold(UITextKeys::UI_ERROR_CHOOSE_LOOT_FIRST);
     QuickTap(stood);
     PassTime(0.4f);
     QuickTap("PickUp/Buttons/Take");

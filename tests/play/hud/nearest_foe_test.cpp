@@ -68,16 +68,21 @@ void Strike(const ByHand& hand) {
 
 const ByHand kHands[] = {{"ByKeys", false}, {"ByTaps", true}};
 
+/// Sends off every foe within 40 m of the player, so that the test places the foes itself.
+void ClearFoesAbout(const BasePlayerCharacterEntity& player) {
+    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (Math::Distance(monster->Position(), player.Position()) < 40) {
+            monster->NetworkDestroy();
+        }
+    }
+}
+
 /// A Warrior of the 17th level on the open shore with nothing near, whose foes the test places itself.
 BasePlayerCharacterEntity& WarriorOnTheOpenShore(const ByHand& hand) {
     RaiseTo(EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}), 17);
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", kOpenShore);
     PassTime(1);
-    for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
-        if (Math::Distance(monster->Position(), hero.Position()) < 40) {
-            monster->NetworkDestroy();
-        }
-    }
+    ClearFoesAbout(hero);
     PassTime(0.5f);
     return hero;
 }
@@ -187,11 +192,8 @@ TEST_P(NearestFoeAfterTheFall, SaysThatTheChosenFellAndHowFarTheNextIs) {
         far.Teleport(hero.Position() + Vector3(16.3f, 0, 0), Math::kIdentity, false);
         PassTime(0.3f);
         // Only what this press tells counts.
-        for (const UIFormatKeys format :
-             {UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH}) {
-            while (WasTold(format)) {
-            }
-        }
+        ForgetTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN);
+        ForgetTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
 
         ASSERT_TRUE(beside.GetNode().IsActive()) << "the body is still to lie there";
         if (row.choosesNext) {
@@ -361,27 +363,29 @@ std::vector<BaseMonsterCharacterEntity*> HoppersHere() {
     return hoppers;
 }
 
+/// The host's copy of a guest's character of the 17th level on the shoals, over a line of 150 ms each way. The guest's
+/// character there is another entity than the one in the town.
+BasePlayerCharacterEntity& GuestOnTheShoals(SlowGuest& slow) {
+    slow.line.relay.quality.delayMilliseconds = 150;
+    TravelTo("Wrackweed Shoals", kOpenShore + Vector3(0, 0, -25));
+    slow.guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    BasePlayerCharacterEntity& visitor = GuestHere(slow.guest);
+    visitor.SetLevel(17);
+    return visitor;
+}
+
 // The same for a guest by the keys over a line of 150 ms each way, whose Hoppers' places and falls come late: F fells
 // the Hopper beside, and the next F says that it fell and how far the other one is.
 TEST(NearestFoe, AGuestOverASlowLineIsToldThatTheChosenFellAndHowFarTheNextIs) {
     SlowGuest slow;
-    auto& [guest, line, inTown] = slow;
-    line.relay.quality.delayMilliseconds = 150;
-    TravelTo("Wrackweed Shoals", kOpenShore + Vector3(0, 0, -25));
-    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
-    // The guest's character on the shoals is another entity than the one in the town.
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
-    visitor.SetLevel(17);
+    Peer& guest = slow.guest;
+    BasePlayerCharacterEntity& visitor = GuestOnTheShoals(slow);
     for (const char* framesPerSecond : {"5", "15"}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         visitor.Teleport(kOpenShore, Math::kIdentity, false);
         visitor.SetCurrentHp(visitor.MaxHp());
         PassTime(1);
-        for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
-            if (Math::Distance(monster->Position(), visitor.Position()) < 40) {
-                monster->NetworkDestroy();
-            }
-        }
+        ClearFoesAbout(visitor);
         auto& beside = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(-2, 0, 0));
         auto& far = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(16.3f, 0, 0));
         beside.SetCurrentHp(1);
@@ -397,11 +401,8 @@ TEST(NearestFoe, AGuestOverASlowLineIsToldThatTheChosenFellAndHowFarTheNextIs) {
                     PassTime(0.5f);
                 }
                 ASSERT_TRUE(felled->IsDead());
-                for (const UIFormatKeys format :
-                     {UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH}) {
-                    while (WasTold(format)) {
-                    }
-                }
+                ForgetTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN);
+                ForgetTold(UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH);
                 QuickPress(KeyCode::F);
                 PassTime(0.5f);
                 EXPECT_TRUE(WasTold(UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN));
@@ -425,22 +426,14 @@ TEST(NearestFoe, AGuestOverASlowLineIsToldThatTheChosenFellAndHowFarTheNextIs) {
 // while the list of what lies on the ground is open with a drop chosen in it.
 TEST(NearestFoe, AGuestsTabThenFStrikesAFoeInSight) {
     SlowGuest slow;
-    auto& [guest, line, inTown] = slow;
-    line.relay.quality.delayMilliseconds = 150;
-    TravelTo("Wrackweed Shoals", kOpenShore + Vector3(0, 0, -25));
-    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
-    BasePlayerCharacterEntity& visitor = GuestHere(guest);
-    visitor.SetLevel(17);
+    Peer& guest = slow.guest;
+    BasePlayerCharacterEntity& visitor = GuestOnTheShoals(slow);
     for (const char* setting : {"5", "15", "5 with the ground list", "15 with the ground list"}) {
         SCOPED_TRACE(fmt::format("{} frames a second", setting));
         visitor.Teleport(kOpenShore, Math::kIdentity, false);
         visitor.SetCurrentHp(visitor.MaxHp());
         PassTime(1);
-        for (BaseMonsterCharacterEntity* monster : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
-            if (Math::Distance(monster->Position(), visitor.Position()) < 40) {
-                monster->NetworkDestroy();
-            }
-        }
+        ClearFoesAbout(visitor);
         auto& near = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(5, 0, 0));
         auto& far = Spawn<BaseMonsterCharacterEntity>(kHopper, kOpenShore + Vector3(0, 0, 9));
         if (std::string_view(setting).ends_with("list")) {

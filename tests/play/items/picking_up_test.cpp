@@ -70,12 +70,6 @@ void TapPickUp() {
 /// With one Driftwood lying before the player, presses once, and once more two seconds later while the bow to the
 /// ground is under way. Each press tells at once what is being taken and how long that still takes; the Driftwood comes
 /// once, and the second press started nothing that is still under way after it came.
-/// Lets go of what the player was told of this kind so far, such as the words of a wait told again as it runs down.
-void ForgetTold(UIFormatKeys format) {
-    while (WasTold(format)) {
-    }
-}
-
 void PressTwiceWhileItIsTaken(void (*press)()) {
     const BasePlayerCharacterEntity& me = Me();
     const int before = Held(me, "Driftwood");

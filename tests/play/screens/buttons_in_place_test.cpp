@@ -131,17 +131,6 @@ TEST(ButtonsInPlace, TravelThereStaysWhereItStoodForTheMapChosenBefore) {
     }
 }
 
-/// The journal's row of a quest.
-Engine::Node& JournalRowOf(const Quest& quest) {
-    const Engine::Node& list = WidgetNamed("Quests/Journal/Content");
-    for (UICharacterQuest* view : Engine::Scenes::FindAll<UICharacterQuest>()) {
-        if (view->Data().dataId == quest.DataId() && view->GetNode().Parent() == &list) {
-            return view->GetNode();
-        }
-    }
-    throw std::runtime_error("the journal lists no " + quest.Id());
-}
-
 // A quest whose tasks are done can no longer be tracked, so its Track box goes; "Show the way" stays where it was
 // tapped, and a second tap there draws the way again. The journal steps aside each time the way is drawn, and opens
 // again where it stood.

@@ -33,17 +33,6 @@ namespace {
 
 using namespace Testing;
 
-/// The journal's row of a quest.
-Engine::Node& JournalRowOf(const Quest& quest) {
-    const Engine::Node& list = WidgetNamed("Quests/Journal/Content");
-    for (UICharacterQuest* view : Engine::Scenes::FindAll<UICharacterQuest>()) {
-        if (view->Data().dataId == quest.DataId() && view->GetNode().Parent() == &list) {
-            return view->GetNode();
-        }
-    }
-    throw std::runtime_error("the journal lists no " + quest.Id());
-}
-
 /// The living thing of this kind nearest the player.
 template <typename Entity>
 const Entity& NearestWhere(const std::function<bool(const Entity&)>& isIt) {

@@ -2,6 +2,10 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_event.hpp"
 #include "entities/player/base_player_character_entity.hpp"
+#include "entities/player/components/player_character_npc_action_component.hpp"
+#include "game/game_instance.hpp"
+#include "game/handlers/inventory_handlers.hpp"
+#include "net/protocol/inventory_messages.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "support/frames.hpp"
 #include "support/game/game_messages.hpp"
@@ -14,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -272,6 +278,47 @@ INSTANTIATE_TEST_SUITE_P(Each, DroppedOnTheShop, testing::Values(Seller{"ENG", 5
                              return std::string(info.param.language) + "At" +
                                     std::to_string(static_cast<int>(info.param.framesPerSecond)) + "FramesASecond";
                          });
+
+/// The bag's place of the first stack of the item.
+int BagIndexOf(std::string_view item) {
+    const IList<CharacterItem>& bag = Me().NonEquipItems();
+    for (int index = 0; index < bag.Count(); ++index) {
+        if (bag[index].dataId == IdOf(item)) {
+            return index;
+        }
+    }
+    throw std::runtime_error("no " + std::string(item) + " in the bag");
+}
+
+// A sale of several goods tells each with the gold it brought, and together they come to the gold that came, even
+// where the request names a stack twice, which the shop sells once.
+TEST(ShopsPlay, ASaleOfSeveralGoodsTellsTheGoldThatCame) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    KeepGameMessages();
+    Give(Me(), "Kelp Broth", 3);
+    Give(Me(), "Oilcloth Hat");
+    StayInTalkAt("Chandler Pimsa", 0, "NpcDialog/Goods");
+    ASSERT_NE(Me().NpcAction().AccessingNpcShopDialog(), nullptr);
+    const int gold = hero.Gold();
+    const std::string broths = std::to_string(Held("Kelp Broth"));
+    const std::string hats = std::to_string(Held("Oilcloth Hat"));
+    const int broth = BagIndexOf("Kelp Broth");
+    GameInstance::ClientInventoryHandlers->RequestSellItems(
+        RequestSellItemsMessage{.selectedIndexes = {broth, BagIndexOf("Oilcloth Hat"), broth}}, {});
+    WaitUntil([] { return Held("Kelp Broth") == 0 && Held("Oilcloth Hat") == 0; }, 3);
+    PassTime(0.2f);
+    std::map<std::string, std::pair<std::string, int>> told;
+    while (const auto sold = WasTold(UIFormatKeys::UI_FORMAT_SOLD_FOR_GOLD)) {
+        ASSERT_EQ(sold->size(), 3u);
+        std::string figure = (*sold)[2];
+        std::erase_if(figure, [](char c) { return c < '0' || c > '9'; });
+        told[(*sold)[0]] = {(*sold)[1], std::stoi(figure)};
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[std::to_string(IdOf("Kelp Broth"))].first, broths);
+    EXPECT_EQ(told[std::to_string(IdOf("Oilcloth Hat"))].first, hats);
+    EXPECT_EQ(told.begin()->second.second + std::next(told.begin())->second.second, hero.Gold() - gold);
+}
 
 } // namespace
 } // namespace Fenwyr

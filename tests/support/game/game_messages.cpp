@@ -52,6 +52,14 @@ std::optional<std::vector<std::string>> WasTold(UIFormatKeys format) {
     return args;
 }
 
+void ForgetTold(UITextKeys message) {
+    std::erase(s_messages, message);
+}
+
+void ForgetTold(UIFormatKeys format) {
+    std::erase_if(s_formatted, [format](const auto& told) { return told.first == format; });
+}
+
 std::string ToldArguments(UIFormatKeys format) {
     const std::optional<std::vector<std::string>> arguments = WasTold(format);
     return arguments ? fmt::format("{}", fmt::join(*arguments, ", ")) : "none";

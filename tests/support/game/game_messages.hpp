@@ -15,6 +15,9 @@ void KeepGameMessages();
 bool WasTold(UITextKeys message);
 /// The arguments of a filled-in message that the player has been shown, if any. Each showing answers once.
 std::optional<std::vector<std::string>> WasTold(UIFormatKeys format);
+/// Lets go of every showing of this message kept so far, so that only what is told after counts.
+void ForgetTold(UITextKeys message);
+void ForgetTold(UIFormatKeys format);
 /// `WasTold`'s arguments joined by ", ", or "none".
 std::string ToldArguments(UIFormatKeys format);
 /// The words of the toasts that the gameplay screen shows now, oldest first.

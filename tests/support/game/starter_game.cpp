@@ -6,16 +6,19 @@
 #include "engine/assets/content.hpp"
 #include "engine/base/text/json.hpp"
 #include "engine/base/text/text.hpp"
+#include "engine/scene/scenes.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/definitions/small_settings.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/maps/base_map_info.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "support/player.hpp"
 #include "ui/items/lists/ui_character_items.hpp"
 #include "ui/items/view/ui_character_item.hpp"
+#include "ui/story/ui_character_quest.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "world/drops/item_drop_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
@@ -207,6 +210,16 @@ Engine::Node* ListedCell(std::string_view item) {
         }
     }
     return nullptr;
+}
+
+Engine::Node& JournalRowOf(const Quest& quest) {
+    const Engine::Node& list = WidgetNamed("Quests/Journal/Content");
+    for (UICharacterQuest* view : Engine::Scenes::FindAll<UICharacterQuest>()) {
+        if (view->Data().dataId == quest.DataId() && view->GetNode().Parent() == &list) {
+            return view->GetNode();
+        }
+    }
+    throw std::runtime_error("the journal lists no " + quest.Id());
 }
 
 Engine::Node& BagCellOf(std::string_view item, std::optional<int> level) {

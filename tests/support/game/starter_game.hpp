@@ -17,6 +17,7 @@
 namespace Fenwyr {
 class ItemDropEntity;
 class NpcEntity;
+class Quest;
 class WarpPortalEntity;
 } // namespace Fenwyr
 
@@ -80,6 +81,8 @@ Engine::Node& BagCellOf(std::string_view item, std::optional<int> level = {});
 /// The cell of the list of what lies on the ground that shows a stack of this item, by its key; none when it shows
 /// none.
 Engine::Node* ListedCell(std::string_view item);
+/// The open journal's row of a quest; throws when the journal lists none.
+Engine::Node& JournalRowOf(const Quest& quest);
 
 /// Host: asks Tallyman Tezbek in the town, through his dialog, for this process's player's storage and bank, and
 /// waits for the storage window.

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 
 namespace Fenwyr {
@@ -114,7 +115,8 @@ class Sale {
 public:
     Sale(IPlayerCharacterData& player, std::span<const int> indexes) : _goldBefore(player.Gold()) {
         const IList<CharacterItem>& bag = player.NonEquipItems();
-        for (const int index : indexes) {
+        // A place named twice is sold once, and so is counted once.
+        for (const int index : std::set(indexes.begin(), indexes.end())) {
             if (bag.HasIndex(index) && bag[index].GetItem()) {
                 _offered.push_back(bag[index]);
             }
