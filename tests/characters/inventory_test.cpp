@@ -239,6 +239,39 @@ TEST_F(Inventory, StorageMovesAreLoggedAndSurviveAFailedLog) {
     EXPECT_EQ(errors.Messages().size(), 1U);
 }
 
+// A sale names each item once, with all that went of it, whatever its stacks and levels, and the gold it brought; a
+// stack named twice is sold and counted once.
+TEST_F(Inventory, ASaleSaysWhatWentAndTheGoldEachItemBrought) {
+    sword->sellPrice = 100;
+    Give(*ore, 10);
+    Give(*sword);
+    Give(*ore, 4);
+    Give(*sword, 1, 5);
+    ASSERT_EQ(Bag(), "Ore*10 Sword Ore*4 Sword");
+    const int goldBefore = player.Gold();
+    const std::optional<SaleReceipt> receipt = SellItems(player, {3, 0, 2, 0, 1}, message);
+    ASSERT_TRUE(receipt);
+    std::vector<std::string> told;
+    std::int64_t gold = 0;
+    for (const SaleReceipt::Goods& goods : receipt->goods) {
+        told.push_back(GameInstance::Items.ValueOr(goods.dataId)->name + "*" + std::to_string(goods.amount) + " " +
+                       std::to_string(goods.gold));
+        gold += goods.gold;
+    }
+    std::ranges::sort(told);
+    EXPECT_EQ(told, (std::vector<std::string>{"Ore*14 112", "Sword*2 200"}));
+    EXPECT_EQ(gold, player.Gold() - goldBefore);
+    EXPECT_EQ(Bag(), "");
+
+    Give(*ore, 3);
+    const std::optional<SaleReceipt> one = SellItem(player, 0, 2, message);
+    ASSERT_TRUE(one);
+    ASSERT_EQ(one->goods.size(), 1u);
+    EXPECT_EQ(one->goods[0].amount, 2);
+    EXPECT_EQ(one->goods[0].gold, 16);
+    EXPECT_EQ(Bag(), "Ore");
+}
+
 TEST_F(Inventory, NothingIsSoldOrDismantledThatCannotBePaid) {
     Give(*ore, 10);
     Give(*sword);

@@ -127,12 +127,13 @@ protected:
             for (const int index : std::set(indexes.begin(), indexes.end())) {
                 (this->*book)(ledger, InBag(index), InBag(index).amount);
             }
-            return (isSale ? SellItems : DismantleItems)(player, indexes, message);
+            return isSale ? SellItems(player, indexes, message).has_value() : DismantleItems(player, indexes, message);
         }
         const int index = BagIndex();
         const int amount = Wild(3);
         (this->*book)(ledger, InBag(index), amount);
-        return (isSale ? SellItem : DismantleItem)(player, index, amount, message);
+        return isSale ? SellItem(player, index, amount, message).has_value()
+                      : DismantleItem(player, index, amount, message);
     }
 
     bool Craft(Ledger& ledger) {

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 // Nothing can be attacked from a safe area, so an attack skill used there is refused with the plain attack's words
@@ -30,13 +29,10 @@ bool IsCoolingDown(const BasePlayerCharacterEntity& hero, std::string_view skill
     return IndexOfSkillUsage(hero, SkillUsageType::Skill, IdOf(skill)) >= 0;
 }
 
-/// How a player uses the first slot of the bar.
-enum class Hand { Key, Click, Tap };
-
 struct SkillRow {
     const char* className;
     const char* skill;
-    Hand hand;
+    BarHand hand;
     /// An attack, which is refused; otherwise it is used.
     bool isAttack;
 };
@@ -46,13 +42,11 @@ class SkillInTown : public testing::TestWithParam<std::tuple<SkillRow, const cha
 // A skill on the bar, used in the town by a one-frame key press, click or tap at 5 and 15 frames a second.
 TEST_P(SkillInTown, IsRefusedBeforeItCostsAnythingOnlyWhenItIsAnAttack) {
     const auto& [row, language] = GetParam();
-    const bool usesTouch = row.hand == Hand::Tap;
-    BasePlayerCharacterEntity& hero = EnterTown(row.className, Options{.usesTouch = usesTouch});
+    BasePlayerCharacterEntity& hero = EnterTown(row.className, Options{.usesTouch = row.hand == BarHand::Tap});
     LanguageManager::ChangeLanguage(language);
     ASSERT_TRUE(hero.IsInSafeArea());
     hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, row.skill);
-    const std::string slot = std::string(usesTouch ? "TouchHotkeyBar" : "HotkeyBar") + "/Hotkey1";
-    WaitUntil([&] { return FindWidget(slot) != nullptr; }, 5);
+    WaitUntil([&] { return FindWidget(FirstHotbarSlot(row.hand)) != nullptr; }, 5);
     PassTime(1);
     const std::string refusal = std::string_view(language) == "TR" ? kNoAttackTr : kNoAttack;
     for (const float framesPerSecond : {5.0f, 15.0f}) {
@@ -61,17 +55,7 @@ TEST_P(SkillInTown, IsRefusedBeforeItCostsAnythingOnlyWhenItIsAnAttack) {
         hero.SetCurrentMp(hero.MaxMp());
         PassTime(0.5f);
         const SlowFrames slow(framesPerSecond);
-        switch (row.hand) {
-        case Hand::Key:
-            QuickPress(Engine::KeyCode::Digit1);
-            break;
-        case Hand::Click:
-            ClickOnArrival(slot);
-            break;
-        case Hand::Tap:
-            QuickTap(MiddleOf(slot));
-            break;
-        }
+        UseFirstHotbarSlot(row.hand);
         if (row.isAttack) {
             // Mana comes back quickly in the town: the least it fell to tells what was spent.
             int least = hero.CurrentMp();
@@ -96,21 +80,19 @@ void PrintTo(const SkillRow& row, std::ostream* out) {
     *out << row.skill;
 }
 
-constexpr std::array<const char*, 3> kHands = {"Key", "Click", "Tap"};
-
 INSTANTIATE_TEST_SUITE_P(Each, SkillInTown,
-                         testing::Combine(testing::Values(SkillRow{"Warrior", "Keelsplitter", Hand::Key, true},
-                                                          SkillRow{"Warrior", "Keelsplitter", Hand::Click, true},
-                                                          SkillRow{"Warrior", "Keelsplitter", Hand::Tap, true},
-                                                          SkillRow{"Sura", "Wickburst", Hand::Key, true},
-                                                          SkillRow{"Sura", "Wickburst", Hand::Tap, true},
-                                                          SkillRow{"Shaman", "Sweetwater", Hand::Key, false},
-                                                          SkillRow{"Shaman", "Sweetwater", Hand::Tap, false}),
+                         testing::Combine(testing::Values(SkillRow{"Warrior", "Keelsplitter", BarHand::Key, true},
+                                                          SkillRow{"Warrior", "Keelsplitter", BarHand::Click, true},
+                                                          SkillRow{"Warrior", "Keelsplitter", BarHand::Tap, true},
+                                                          SkillRow{"Sura", "Wickburst", BarHand::Key, true},
+                                                          SkillRow{"Sura", "Wickburst", BarHand::Tap, true},
+                                                          SkillRow{"Shaman", "Sweetwater", BarHand::Key, false},
+                                                          SkillRow{"Shaman", "Sweetwater", BarHand::Tap, false}),
                                           testing::Values("ENG", "TR")),
                          [](const auto& info) {
                              const SkillRow& row = std::get<0>(info.param);
                              std::string skill = row.skill;
-                             return skill + "By" + kHands[static_cast<int>(row.hand)] + "_" + std::get<1>(info.param);
+                             return skill + "By" + NameOf(row.hand) + "_" + std::get<1>(info.param);
                          });
 
 /// The least mana that the host's copy of the guest falls to while the guest does this.

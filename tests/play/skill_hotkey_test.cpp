@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -304,11 +303,8 @@ SlotWait WaitOnSlot(const std::string& slot) {
     return wait;
 }
 
-/// How a player uses the first slot of the bar.
-enum class Hand { Key, Click, Tap };
-
 struct ReadyRow {
-    Hand hand;
+    BarHand hand;
     HotkeyType type;
     const char* relateId;
     SkillUsageType usage;
@@ -321,29 +317,15 @@ class ReadySlot : public testing::TestWithParam<ReadyRow> {};
 // press is not refused as cooling down.
 TEST_P(ReadySlot, IsUsedByThePressThatFollowsTheEndOfItsWait) {
     const ReadyRow row = GetParam();
-    const bool usesTouch = row.hand == Hand::Tap;
-    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    EnterTown("Warrior", Options{.usesTouch = row.hand == BarHand::Tap});
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     if (row.type == HotkeyType::Item) {
         Give(hero, row.relateId, 10);
     }
     hero.CallCmdAssignHotkey("Hotkey1", row.type, row.relateId);
-    const std::string slot = std::string(usesTouch ? "TouchHotkeyBar" : "HotkeyBar") + "/Hotkey1";
+    const std::string slot = FirstHotbarSlot(row.hand);
     WaitUntil([&] { return FindWidget(slot) != nullptr; }, 5);
     PassTime(1);
-    const auto use = [&] {
-        switch (row.hand) {
-        case Hand::Key:
-            PressKey(Engine::KeyCode::Digit1);
-            break;
-        case Hand::Click:
-            ClickOnArrival(slot);
-            break;
-        case Hand::Tap:
-            QuickTap(MiddleOf(slot));
-            break;
-        }
-    };
     const auto waitLeft = [&] {
         const int index = IndexOfSkillUsage(hero, row.usage, IdOf(row.relateId));
         return index >= 0 ? std::optional(hero.SkillUsages()[index].coolDownRemainsDuration) : std::nullopt;
@@ -353,7 +335,7 @@ TEST_P(ReadySlot, IsUsedByThePressThatFollowsTheEndOfItsWait) {
         const SlowFrames slow(framesPerSecond);
         hero.SetCurrentHp(hero.MaxHp() / 2);
         hero.SetCurrentMp(hero.MaxMp());
-        use();
+        UseFirstHotbarSlot(row.hand);
         WaitUntil([&] { return waitLeft().has_value(); }, 2);
         const float full = *waitLeft();
         WaitUntil(
@@ -362,7 +344,7 @@ TEST_P(ReadySlot, IsUsedByThePressThatFollowsTheEndOfItsWait) {
                 return !wait.shade && !wait.count;
             },
             full + 2);
-        use();
+        UseFirstHotbarSlot(row.hand);
         StepFrames(3);
         ASSERT_TRUE(waitLeft().has_value()) << "the press after the wait used nothing";
         EXPECT_GT(*waitLeft(), full - 1.5f) << "the press after the wait used nothing";
@@ -372,17 +354,15 @@ TEST_P(ReadySlot, IsUsedByThePressThatFollowsTheEndOfItsWait) {
 }
 
 std::string ReadyRowName(const testing::TestParamInfo<ReadyRow>& info) {
-    constexpr std::array<const char*, 3> kHands = {"Key", "Click", "Tap"};
-    return std::string(kHands[static_cast<int>(info.param.hand)]) +
-           (info.param.type == HotkeyType::Skill ? "Skill" : "Item");
+    return std::string(NameOf(info.param.hand)) + (info.param.type == HotkeyType::Skill ? "Skill" : "Item");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SkillsAndItems, ReadySlot,
-    testing::Values(ReadyRow{Hand::Key, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
-                    ReadyRow{Hand::Click, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
-                    ReadyRow{Hand::Tap, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
-                    ReadyRow{Hand::Click, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem}),
+    testing::Values(ReadyRow{BarHand::Key, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
+                    ReadyRow{BarHand::Click, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
+                    ReadyRow{BarHand::Tap, HotkeyType::Skill, "Keelsplitter", SkillUsageType::Skill},
+                    ReadyRow{BarHand::Click, HotkeyType::Item, "Kelp Broth", SkillUsageType::UsableItem}),
     ReadyRowName);
 
 /// Where each flying missile of the scene stands, frame by frame, until none flies or the time is up.
@@ -409,16 +389,15 @@ float GroundUnder(const BaseCharacterEntity& hero, const Vector3& point) {
     return hero.FindGroundedPosition(point, 20).value_or(point).y;
 }
 
-class ThrownFromTheBar : public testing::TestWithParam<Hand> {};
+class ThrownFromTheBar : public testing::TestWithParam<BarHand> {};
 
 // A Ninja on the shoals, facing up a gentle rise with no foe within the reach of a search, throws Gullfall from the
 // bar by its key, a click or a tap on its slot, at 5 and 15 frames a second: the mana and the wait are spent, and the
 // blade leaves at the height of a blade thrown at a chosen foe, flies ahead along the character's facing clear of the
 // ground, and strikes the Windlass standing up the rise in its line. Thrown level, it flew into the rise 8 m away.
 TEST_P(ThrownFromTheBar, FliesAheadAndStrikesWhatStandsInItsLine) {
-    const Hand hand = GetParam();
-    const bool usesTouch = hand == Hand::Tap;
-    EnterTown("Ninja", Options{.usesTouch = usesTouch});
+    const BarHand hand = GetParam();
+    EnterTown("Ninja", Options{.usesTouch = hand == BarHand::Tap});
     BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
     hero.SetLevel(10);
     // The ground rises by 1.6 m over the next 10 m this way.
@@ -430,8 +409,7 @@ TEST_P(ThrownFromTheBar, FliesAheadAndStrikesWhatStandsInItsLine) {
         hero.Skills().Add(CharacterSkill::Create(gullfall, 1));
     }
     hero.CallCmdAssignHotkey("Hotkey1", HotkeyType::Skill, "Gullfall");
-    const std::string slot = std::string(usesTouch ? "TouchHotkeyBar" : "HotkeyBar") + "/Hotkey1";
-    WaitUntil([&] { return FindWidget(slot) && SlotHolds(hero, "Hotkey1", "Gullfall"); }, 5);
+    WaitUntil([&] { return FindWidget(FirstHotbarSlot(hand)) && SlotHolds(hero, "Hotkey1", "Gullfall"); }, 5);
     PassTime(1);
     // Beyond the reach in which a use from the bar looks for a foe, and within the blade's flight.
     const Vector3 ahead = hero.GetNode().Forward();
@@ -450,17 +428,7 @@ TEST_P(ThrownFromTheBar, FliesAheadAndStrikesWhatStandsInItsLine) {
         hero.SetCurrentMp(hero.MaxMp());
         foe.SetCurrentHp(foe.MaxHp());
         const Vector3 start = hero.Position();
-        switch (hand) {
-        case Hand::Key:
-            QuickPress(Engine::KeyCode::Digit1);
-            break;
-        case Hand::Click:
-            ClickOnArrival(slot);
-            break;
-        case Hand::Tap:
-            QuickTap(MiddleOf(slot));
-            break;
-        }
+        UseFirstHotbarSlot(hand);
         const std::vector<Vector3> path = FollowMissiles(3);
         ASSERT_GE(path.size(), 2u) << "no blade flew";
         EXPECT_LT(hero.CurrentMp(), hero.MaxMp());
@@ -511,12 +479,12 @@ TEST(SkillHotkey, AGuestsThrowWithNoFoeChosenStrikesWhatStandsUpTheRise) {
     }
 }
 
-std::string HandName(const testing::TestParamInfo<Hand>& info) {
-    constexpr std::array<const char*, 3> kHands = {"Key", "Click", "Tap"};
-    return kHands[static_cast<int>(info.param)];
+std::string HandName(const testing::TestParamInfo<BarHand>& info) {
+    return NameOf(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByEachHand, ThrownFromTheBar, testing::Values(Hand::Key, Hand::Click, Hand::Tap), HandName);
+INSTANTIATE_TEST_SUITE_P(ByEachHand, ThrownFromTheBar, testing::Values(BarHand::Key, BarHand::Click, BarHand::Tap),
+                         HandName);
 
 } // namespace
 } // namespace Fenwyr

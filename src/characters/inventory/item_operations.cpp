@@ -89,8 +89,9 @@ bool Dismantle(IPlayerCharacterData& character, const std::vector<Portion>& port
     return true;
 }
 
-/// Leaves the empty slots to the caller, since putting them right may move other stacks.
-bool Sell(IPlayerCharacterData& character, Portion portion, UITextKeys& gameMessage) {
+/// Leaves the empty slots to the caller, since putting them right may move other stacks. What is sold is added to
+/// `receipt` with the gold that the rule paid for it.
+bool Sell(IPlayerCharacterData& character, Portion portion, UITextKeys& gameMessage, SaleReceipt& receipt) {
     if (!HoldsPortion(character.NonEquipItems(), portion.index, portion.amount, gameMessage)) {
         return false;
     }
@@ -104,8 +105,14 @@ bool Sell(IPlayerCharacterData& character, Portion portion, UITextKeys& gameMess
         return Refuse(gameMessage, UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT);
     }
     LogPortion(character, "SELL_ITEM", portion);
+    const int dataId = character.NonEquipItems()[portion.index].dataId;
     DecreaseItemsByIndex(character, portion.index, portion.amount, true);
+    const std::int64_t goldBefore = character.Gold();
     rule.IncreaseCurrenciesWhenSellItem(character, item, portion.amount, level);
+    const auto same = std::ranges::find(receipt.goods, dataId, &SaleReceipt::Goods::dataId);
+    SaleReceipt::Goods& goods = same != receipt.goods.end() ? *same : receipt.goods.emplace_back(dataId);
+    goods.amount += portion.amount;
+    goods.gold += character.Gold() - goldBefore;
     return true;
 }
 
@@ -176,27 +183,33 @@ bool DismantleItems(IPlayerCharacterData& character, std::vector<int> selectedIn
     return Dismantle(character, WholeStacks(character.NonEquipItems(), std::move(selectedIndexes)), gameMessage);
 }
 
-bool SellItem(IPlayerCharacterData& character, int index, int amount, UITextKeys& gameMessage) {
-    if (!Sell(character, {index, amount}, gameMessage)) {
-        return false;
+std::optional<SaleReceipt> SellItem(IPlayerCharacterData& character, int index, int amount, UITextKeys& gameMessage) {
+    SaleReceipt receipt;
+    if (!Sell(character, {index, amount}, gameMessage, receipt)) {
+        return std::nullopt;
     }
     FillEmptySlots(character);
-    return true;
+    return receipt;
 }
 
-bool SellItems(IPlayerCharacterData& character, std::vector<int> selectedIndexes, UITextKeys& gameMessage) {
-    bool hasSold = false;
+std::optional<SaleReceipt> SellItems(IPlayerCharacterData& character, std::vector<int> selectedIndexes,
+                                     UITextKeys& gameMessage) {
+    SaleReceipt receipt;
     UITextKeys firstRefusal = NONE;
     for (const Portion stack : WholeStacks(character.NonEquipItems(), std::move(selectedIndexes))) {
         UITextKeys refusal = NONE;
-        hasSold |= Sell(character, stack, refusal);
+        Sell(character, stack, refusal, receipt);
         firstRefusal = firstRefusal == NONE ? refusal : firstRefusal;
     }
+    const bool hasSold = !receipt.goods.empty();
     if (hasSold) {
         FillEmptySlots(character);
     }
     gameMessage = hasSold ? NONE : firstRefusal;
-    return gameMessage == NONE;
+    if (gameMessage != NONE) {
+        return std::nullopt;
+    }
+    return receipt;
 }
 
 bool RefineItem(IPlayerCharacterData& character, InventoryType inventoryType, int index,

@@ -6,14 +6,12 @@
 #include "support/logged_errors.hpp"
 #include "support/wire_form.hpp"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Fenwyr::Testing {
 namespace {
 
 using enum UITextKeys;
-using enum UIFormatKeys;
 
 void Offer(std::string_view item, int amount) {
     Me().Dealing().CallCmdSetDealingItem(Me().NonEquipItems()[IndexOfNonEquipItem(Me(), IdOf(item))].id, amount);
@@ -126,37 +124,13 @@ TEST_F(Trade, MovesNothingIntoAFullBagOrPastTheGoldLimit) {
     EXPECT_TRUE(WasTold(UI_ERROR_EXCEEDED_MAXIMUM_GOLD_LIMIT));
 }
 
-TEST_F(Trade, OpensOnlyWhenTheAskedPlayerAcceptsInTime) {
+TEST_F(Trade, OpensOnlyWhenTheAskedPlayerAccepts) {
     GuestDoes([] { Me().Dealing().CallCmdSendDealingRequest(Me().GetObjectId()); });
     EXPECT_TRUE(GuestWasTold(UI_ERROR_CHARACTER_IS_DEALING));
 
     GuestDoes(AskTheOther);
     GuestDoes(Accept);
     EXPECT_TRUE(GuestWasTold(UI_ERROR_CANNOT_ACCEPT_DEALING_REQUEST));
-
-    HostDoes(AskTheOther);
-    EXPECT_EQ(ToldArguments(UI_FORMAT_TRADE_REQUEST_SENT), guest.CharacterName() + ", 5");
-    PassTime(5);
-    EXPECT_EQ(ToldArguments(UI_FORMAT_TRADE_REQUEST_UNANSWERED), guest.CharacterName() + ", 5");
-    GuestDoes(Accept);
-    EXPECT_EQ(peer.Ask([] { return ToldArguments(UI_FORMAT_TRADE_REQUEST_LAPSED); }), hero.CharacterName() + ", 5");
-    EXPECT_FALSE(hero.IsDealing() || guest.IsDealing());
-}
-
-// Each side hears how far apart they stand and how near a trade needs them.
-TEST_F(Trade, AcceptedFromTooFarTellsBothTheDistance) {
-    HostDoes(AskTheOther);
-    guest.Teleport(hero.Position() + Vector3(20, 0, 0), Math::kIdentity, false);
-    PassTime(0.5f);
-    GuestDoes(Accept);
-    EXPECT_THAT(peer.Ask([] { return ToldArguments(UI_FORMAT_TOO_FAR_TO_REACH); }),
-                testing::StartsWith(hero.CharacterName() + ", 20, "));
-    const auto apart = WasTold(UI_FORMAT_TRADE_TOO_FAR_APART);
-    ASSERT_TRUE(apart);
-    EXPECT_EQ((*apart)[0], guest.CharacterName());
-    EXPECT_EQ((*apart)[1], "20");
-    EXPECT_LT(std::stoi((*apart)[2]), 20);
-    EXPECT_FALSE(hero.IsDealing() || guest.IsDealing());
 }
 
 TEST_F(Trade, DeclinedTellsBothAndLeavesThemFreeToTradeAgain) {

@@ -3,7 +3,6 @@
 #include "game/game_instance.hpp"
 #include "support/game/two_players.hpp"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +11,6 @@ namespace Fenwyr::Testing {
 namespace {
 
 using enum UITextKeys;
-using enum UIFormatKeys;
 
 /// The loser's name as this peer was told it, or "nobody"; empty while no duel has ended.
 std::string s_loser;
@@ -89,33 +87,6 @@ TEST_F(Duel, RunsOutWithoutALoserWhateverAPlayerSends) {
 
     PassTime(6);
     ExpectLoser("nobody");
-}
-
-// The challenger is told that the challenge went out and, once it has stood its time, that nobody answered; the one
-// challenged hears once that it lapsed, and an accept that crossed the lapse on the line starts nothing.
-TEST_F(Duel, AChallengeThatLapsesIsToldToBoth) {
-    HostDoes(Challenge);
-    EXPECT_EQ(ToldArguments(UI_FORMAT_DUEL_REQUEST_SENT), guest.CharacterName() + ", 5");
-    PassTime(5);
-    EXPECT_EQ(ToldArguments(UI_FORMAT_DUEL_REQUEST_UNANSWERED), guest.CharacterName() + ", 5");
-    GuestDoes(Accept);
-    EXPECT_EQ(peer.Ask([] { return ToldArguments(UI_FORMAT_DUEL_REQUEST_LAPSED); }), hero.CharacterName() + ", 5");
-    EXPECT_FALSE(hero.Dueling().DuelingStartingOrStarted() || guest.Dueling().DuelingStartingOrStarted());
-}
-
-TEST_F(Duel, AcceptedFromTooFarTellsBothTheDistance) {
-    HostDoes(Challenge);
-    guest.Teleport(hero.Position() + Vector3(20, 0, 0), Math::kIdentity, false);
-    PassTime(0.5f);
-    GuestDoes(Accept);
-    EXPECT_THAT(peer.Ask([] { return ToldArguments(UI_FORMAT_TOO_FAR_TO_REACH); }),
-                testing::StartsWith(hero.CharacterName() + ", 20, "));
-    const auto apart = WasTold(UI_FORMAT_DUEL_TOO_FAR_APART);
-    ASSERT_TRUE(apart);
-    EXPECT_EQ((*apart)[0], guest.CharacterName());
-    EXPECT_EQ((*apart)[1], "20");
-    EXPECT_LT(std::stoi((*apart)[2]), 20);
-    EXPECT_FALSE(hero.Dueling().DuelingStartingOrStarted() || guest.Dueling().DuelingStartingOrStarted());
 }
 
 TEST_F(Duel, CannotBeForcedByTheChallenger) {

@@ -35,8 +35,27 @@ struct RefusedOffer {
     bool usesTouch;
     const char* language;
     float framesPerSecond;
-    const char* words;
 };
+
+/// What the player is told of a stack carried from there, in that language.
+std::string WordsFor(From from, std::string_view language) {
+    const bool turkish = language == "TR";
+    switch (from) {
+    case From::Bag:
+        return turkish ? "Bu eşya takas edilemez" : "Cannot deal this item, item dealing restricted";
+    case From::Worn:
+        return turkish
+                   ? "Yalnızca çantadakiler teklif edilebilir: önce onu çıkar, sonra çantadan teklifinin üstüne taşı."
+                   : "Only what is in the bag can be offered: take it off first, then carry it from the bag onto "
+                     "your offer.";
+    case From::Storage:
+        return turkish ? "Yalnızca çantadakiler teklif edilebilir: önce onu depodan çantaya, sonra çantadan teklifinin "
+                         "üstüne taşı."
+                       : "Only what is in the bag can be offered: carry it out of the storage into the bag first, then "
+                         "from the bag onto your offer.";
+    }
+    return {};
+}
 
 class TradeOffers : public testing::TestWithParam<RefusedOffer> {};
 
@@ -93,7 +112,7 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
         const SlowFrames slow(offer.framesPerSecond);
         carry(carried, "Dealing/Sides/Mine/Items");
     }
-    WaitUntil([&] { return ShowsText(offer.words); }, 2);
+    WaitUntil([&] { return ShowsText(WordsFor(offer.from, offer.language)); }, 2);
     EXPECT_TRUE(host.Dealing().DealingItems().empty());
     EXPECT_FALSE(FindWidget("Dealing/Sides/Mine/Items/ItemCell"));
     if (isStored) {
@@ -107,29 +126,16 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drops, TradeOffers,
-    testing::Values(
-        RefusedOffer{"TheTallyByMouse", From::Bag, false, "ENG", 5, "Cannot deal this item, item dealing restricted"},
-        RefusedOffer{"TheTallyByFinger", From::Bag, true, "TR", 15, "Bu eşya takas edilemez"},
-        RefusedOffer{"TheWornWeaponByMouse", From::Worn, false, "TR", 15,
-                     "Yalnızca çantadakiler teklif edilebilir: önce onu çıkar, sonra çantadan teklifinin üstüne taşı."},
-        RefusedOffer{"TheWornWeaponByFinger", From::Worn, true, "ENG", 5,
-                     "Only what is in the bag can be offered: take it off first, then carry it from the bag onto your "
-                     "offer."},
-        RefusedOffer{"AStoredStackByMouse", From::Storage, false, "ENG", 15,
-                     "Only what is in the bag can be offered: carry it out of the storage into the bag first, then "
-                     "from the bag onto your offer."},
-        RefusedOffer{"AStoredStackByMouseInTurkish", From::Storage, false, "TR", 5,
-                     "Yalnızca çantadakiler teklif edilebilir: önce onu depodan çantaya, sonra çantadan teklifinin "
-                     "üstüne taşı."},
-        RefusedOffer{"AStoredStackByFinger", From::Storage, true, "TR", 15,
-                     "Yalnızca çantadakiler teklif edilebilir: önce onu depodan çantaya, sonra çantadan teklifinin "
-                     "üstüne taşı."},
-        RefusedOffer{"AStoredStackByFingerInEnglish", From::Storage, true, "ENG", 5,
-                     "Only what is in the bag can be offered: carry it out of the storage into the bag first, then "
-                     "from the bag onto your offer."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, TradeOffers,
+                         testing::Values(RefusedOffer{"TheTallyByMouse", From::Bag, false, "ENG", 5},
+                                         RefusedOffer{"TheTallyByFinger", From::Bag, true, "TR", 15},
+                                         RefusedOffer{"TheWornWeaponByMouse", From::Worn, false, "TR", 15},
+                                         RefusedOffer{"TheWornWeaponByFinger", From::Worn, true, "ENG", 5},
+                                         RefusedOffer{"AStoredStackByMouse", From::Storage, false, "ENG", 15},
+                                         RefusedOffer{"AStoredStackByMouseInTurkish", From::Storage, false, "TR", 5},
+                                         RefusedOffer{"AStoredStackByFinger", From::Storage, true, "TR", 15},
+                                         RefusedOffer{"AStoredStackByFingerInEnglish", From::Storage, true, "ENG", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr

@@ -67,132 +67,125 @@ std::pair<BasePlayerCharacterEntity&, BasePlayerCharacterEntity&> MeetOnTheShoal
     return {host, *visitor};
 }
 
-class TradeRequests : public testing::TestWithParam<Hands> {};
-
-// Nobody answers the guest's first request: the guest was told that it went out and how long it stands, the host's
-// window counted the time down and closed before the host would have refused a tap on Accept, and each side heard that
-// the request lapsed. The guest asks again, and the host's quick tap on Accept opens the trade on both screens.
-TEST_P(TradeRequests, AnUnansweredRequestLapsesWithAWordToBothAndTheNextOneIsAccepted) {
-    const Hands hands = GetParam();
-    const bool turkish = std::string_view(hands.language) == "TR";
-    Peer guest([] { StartStarterGame(); });
-    StartStarterGame(Options{.usesTouch = true});
-    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
-    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
-    SlowLine line(guest);
-    line.relay.quality.delayMilliseconds = 170;
-    LanguageManager::ChangeLanguage(hands.language);
-    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, hands.language);
+/// The host and the guest, both already here, side by side where they may trade, or on the shoals for a duel.
+std::pair<BasePlayerCharacterEntity&, BasePlayerCharacterEntity&> MeetFor(Peer& guest, bool isDuel) {
+    if (isDuel) {
+        return MeetOnTheShoals(guest);
+    }
+    BasePlayerCharacterEntity& host = Me();
     BasePlayerCharacterEntity& visitor = GuestHere(guest);
     visitor.Teleport(host.Position() + host.GetNode().Right(), Math::kIdentity, false);
-    PassTime(2);
-    const std::string hostName = host.CharacterName();
-    const std::string rate = fmt::format("Trade {}", hands.framesPerSecond);
-
-    guest.Do(AskTheHostByMouse, rate);
-    guest.Do(WaitToBeTold, turkish
-                               ? fmt::format("Takas isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 sn "
-                                             "geçerli.",
-                                             hostName)
-                               : fmt::format("Trade request sent to {}. Wait for their answer: a request stands for "
-                                             "15 s.",
-                                             hostName));
-    WaitUntil([] { return FindWidget("DealRequest/Accept") != nullptr; }, 5);
-    EXPECT_TRUE(ShowsText(turkish ? "Yanıtlamak için 15 sn kaldı" : "15 s left to answer"));
-    const Vector2 accept = ScreenRectOf("DealRequest/Accept").Center();
-
-    WaitUntil([] { return FindWidget("DealRequest/Accept") == nullptr; }, 16);
-    WaitToBeTold(turkish
-                     ? "Guest adlı oyuncunun takas isteği düştü: bir istek 15 sn geçerli. Yeniden göndermesini iste."
-                     : "The trade request from Guest lapsed: a request stands for 15 s. Ask them to send it again.");
-    guest.Do(WaitToBeTold, turkish
-                               ? fmt::format("{} takas isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda yeniden "
-                                             "iste.",
-                                             hostName)
-                               : fmt::format("{} did not answer your trade request within 15 s. Ask again when "
-                                             "they are ready.",
-                                             hostName));
-    {
-        const SlowFrames slow(hands.framesPerSecond);
-        QuickTap(accept);
-        PassTime(0.5f);
-    }
-    EXPECT_FALSE(host.IsDealing()) << "a tap where the lapsed request stood";
-
-    guest.Do(AskTheHostByMouse, rate);
-    WaitUntil([] { return FindWidget("DealRequest/Accept") != nullptr; }, 5);
-    {
-        const SlowFrames slow(hands.framesPerSecond);
-        QuickTap("DealRequest/Accept");
-    }
-    WaitUntil([] { return FindWidget("Dealing/Buttons/Lock") != nullptr; }, 5);
-    guest.Do([] { WaitUntil([] { return FindWidget("Dealing/Buttons/Lock") != nullptr; }, 5); });
-    EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::Dealing);
+    return {host, visitor};
 }
 
-class DuelRequests : public testing::TestWithParam<Hands> {};
+/// Words that name a player, in English and in Turkish.
+struct Told {
+    const char* english;
+    const char* turkish;
 
-// The same for a duel between two of level 30, out on the shoals where duels may be fought: the guest's first challenge
-// lapses with a word to each, a tap where its window stood starts nothing, and the next one, accepted by a quick tap,
-// starts the count on both screens.
-TEST_P(DuelRequests, AnUnansweredChallengeLapsesWithAWordToBothAndTheNextOneIsAccepted) {
-    const Hands hands = GetParam();
-    const bool turkish = std::string_view(hands.language) == "TR";
+    std::string In(std::string_view language, const std::string& name) const {
+        return fmt::format(fmt::runtime(language == "TR" ? turkish : english), name);
+    }
+};
+
+/// A request that a guest sends the host from the player menu, and what each side is told of it.
+struct Request {
+    bool isDuel;
+    /// The guest is told that it went out, naming the host.
+    Told sent;
+    /// The host is told that it lapsed, naming the guest.
+    Told lapsed;
+    /// The guest is told that the host did not answer, naming the host.
+    Told unanswered;
+};
+
+constexpr Request kTrade{false,
+                         {"Trade request sent to {}. Wait for their answer: a request stands for 15 s.",
+                          "Takas isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 sn geçerli."},
+                         {"The trade request from {} lapsed: a request stands for 15 s. Ask them to send it again.",
+                          "{} adlı oyuncunun takas isteği düştü: bir istek 15 sn geçerli. Yeniden göndermesini iste."},
+                         {"{} did not answer your trade request within 15 s. Ask again when they are ready.",
+                          "{} takas isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda yeniden iste."}};
+constexpr Request kDuel{true,
+                        {"Duel challenge sent to {}. Wait for their answer: a challenge stands for 15 s.",
+                         "Düello isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 sn geçerli."},
+                        {"The duel challenge from {} lapsed: a challenge stands for 15 s. Ask them to send it again.",
+                         "{} adlı oyuncunun düello isteği düştü: bir istek 15 sn geçerli. Yeniden göndermesini iste."},
+                        {"{} did not answer your duel challenge within 15 s. Ask again when they are ready.",
+                         "{} düello isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda yeniden iste."}};
+
+void PrintTo(const Request& request, std::ostream* out) {
+    *out << (request.isDuel ? "a duel" : "a trade");
+}
+
+void PrintTo(const Hands& hands, std::ostream* out) {
+    *out << hands.language << " at " << hands.framesPerSecond << " frames a second";
+}
+
+class PairRequests : public testing::TestWithParam<std::tuple<Request, Hands>> {};
+
+// Nobody answers the guest's first request to trade, or challenge to a duel between two of level 30 out on the shoals
+// where duels may be fought: the guest was told that it went out and how long it stands, the host's window counted
+// the time down and closed before the host would have refused a tap on Accept, each side heard that the request
+// lapsed, and a tap where its window stood starts nothing. The guest asks again, and the host's quick tap on Accept
+// opens the trade, or starts the duel's count, on both screens.
+TEST_P(PairRequests, AnUnansweredOneLapsesWithAWordToBothAndTheNextOneIsAccepted) {
+    const auto& [request, hands] = GetParam();
     Peer guest([] { StartStarterGame(); });
     StartStarterGame(Options{.usesTouch = true});
     HostOnLan(NewDeckhand("Warrior"));
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
     SlowLine line(guest);
     line.relay.quality.delayMilliseconds = 170;
-    auto [host, visitor] = MeetOnTheShoals(guest);
-    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    auto [host, visitor] = MeetFor(guest, request.isDuel);
     LanguageManager::ChangeLanguage(hands.language);
     guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, hands.language);
     PassTime(2);
     const std::string hostName = host.CharacterName();
-    const std::string guestName = visitor.CharacterName();
-    const std::string rate = fmt::format("Duel {}", hands.framesPerSecond);
+    const std::string rate = fmt::format("{} {}", request.isDuel ? "Duel" : "Trade", hands.framesPerSecond);
+    const std::string window = request.isDuel ? "DuelRequest/Accept" : "DealRequest/Accept";
+    const std::string opened = request.isDuel ? "Dueling/Time" : "Dealing/Buttons/Lock";
+    const auto hasBegun = [&] { return request.isDuel ? host.Dueling().DuelingStartingOrStarted() : host.IsDealing(); };
 
     guest.Do(AskTheHostByMouse, rate);
-    guest.Do(WaitToBeTold, turkish ? fmt::format("Düello isteği {} adlı oyuncuya gitti. Yanıtını bekle: bir istek 15 "
-                                                 "sn geçerli.",
-                                                 hostName)
-                                   : fmt::format("Duel challenge sent to {}. Wait for their answer: a challenge "
-                                                 "stands for 15 s.",
-                                                 hostName));
-    WaitUntil([] { return FindWidget("DuelRequest/Accept") != nullptr; }, 5);
-    EXPECT_TRUE(ShowsText(turkish ? "Yanıtlamak için 15 sn kaldı" : "15 s left to answer"));
-    const Vector2 accept = ScreenRectOf("DuelRequest/Accept").Center();
+    guest.Do(WaitToBeTold, request.sent.In(hands.language, hostName));
+    WaitUntil([&] { return FindWidget(window) != nullptr; }, 5);
+    EXPECT_TRUE(
+        ShowsText(std::string_view(hands.language) == "TR" ? "Yanıtlamak için 15 sn kaldı" : "15 s left to answer"));
+    const Vector2 accept = ScreenRectOf(window).Center();
 
-    WaitUntil([] { return FindWidget("DuelRequest/Accept") == nullptr; }, 16);
-    WaitToBeTold(turkish ? fmt::format("{} adlı oyuncunun düello isteği düştü: bir istek 15 sn geçerli. Yeniden "
-                                       "göndermesini iste.",
-                                       guestName)
-                         : fmt::format("The duel challenge from {} lapsed: a challenge stands for 15 s. Ask them to "
-                                       "send it again.",
-                                       guestName));
-    guest.Do(WaitToBeTold, turkish ? fmt::format("{} düello isteğine 15 sn içinde yanıt vermedi. Hazır olduğunda "
-                                                 "yeniden iste.",
-                                                 hostName)
-                                   : fmt::format("{} did not answer your duel challenge within 15 s. Ask again when "
-                                                 "they are ready.",
-                                                 hostName));
+    WaitUntil([&] { return FindWidget(window) == nullptr; }, 16);
+    WaitToBeTold(request.lapsed.In(hands.language, visitor.CharacterName()));
+    guest.Do(WaitToBeTold, request.unanswered.In(hands.language, hostName));
     {
         const SlowFrames slow(hands.framesPerSecond);
         QuickTap(accept);
         PassTime(0.5f);
     }
-    EXPECT_FALSE(host.Dueling().DuelingStartingOrStarted()) << "a tap where the lapsed challenge stood";
+    EXPECT_FALSE(hasBegun()) << "a tap where the lapsed request stood";
 
     guest.Do(AskTheHostByMouse, rate);
-    WaitUntil([] { return FindWidget("DuelRequest/Accept") != nullptr; }, 5);
+    WaitUntil([&] { return FindWidget(window) != nullptr; }, 5);
     {
         const SlowFrames slow(hands.framesPerSecond);
-        QuickTap("DuelRequest/Accept");
+        QuickTap(window);
     }
-    WaitUntil([] { return FindWidget("Dueling/Time") != nullptr; }, 5);
-    guest.Do([] { WaitUntil([] { return FindWidget("Dueling/Time") != nullptr; }, 5); });
-    EXPECT_TRUE(host.Dueling().DuelingStartingOrStarted());
+    WaitUntil([&] { return FindWidget(opened) != nullptr; }, 5);
+    guest.Do([](const std::string& widget) { WaitUntil([&] { return FindWidget(widget) != nullptr; }, 5); }, opened);
+    EXPECT_TRUE(hasBegun());
+    if (!request.isDuel) {
+        EXPECT_EQ(host.Dealing().GetDealingState(), DealingState::Dealing);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, PairRequests,
+                         testing::Combine(testing::Values(kTrade, kDuel),
+                                          testing::Values(Hands{"ENG", 5}, Hands{"TR", 15})),
+                         [](const auto& info) {
+                             const Hands& hands = std::get<1>(info.param);
+                             return fmt::format("{}{}At{}", std::get<0>(info.param).isDuel ? "Duel" : "Trade",
+                                                hands.language, static_cast<int>(hands.framesPerSecond));
+                         });
 
 struct CrossedAccept {
     bool isDuel;
@@ -229,19 +222,10 @@ TEST_P(AcceptsAcrossTheLapse, TellEachSideOfTheLapseOnce) {
     const CrossedAccept accept = GetParam();
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
-    BasePlayerCharacterEntity& hostHere = HostOnLan(NewDeckhand("Warrior"));
+    HostOnLan(NewDeckhand("Warrior"));
     SlowLine line(guest);
     line.relay.quality.delayMilliseconds = 170;
-    BasePlayerCharacterEntity* host = &hostHere;
-    BasePlayerCharacterEntity* visitor = nullptr;
-    if (accept.isDuel) {
-        auto [there, theirs] = MeetOnTheShoals(guest);
-        host = &there;
-        visitor = &theirs;
-    } else {
-        visitor = &GuestHere(guest);
-        visitor->Teleport(host->Position() + host->GetNode().Right(), Math::kIdentity, false);
-    }
+    auto [host, visitor] = MeetFor(guest, accept.isDuel);
     LanguageManager::ChangeLanguage(accept.language);
     guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, accept.language);
     KeepGameMessages();
@@ -249,8 +233,8 @@ TEST_P(AcceptsAcrossTheLapse, TellEachSideOfTheLapseOnce) {
     PassTime(2);
     const std::string window = accept.isDuel ? "DuelRequest/Accept" : "DealRequest/Accept";
 
-    ASSERT_TRUE(accept.isDuel ? host->Dueling().CallCmdSendDuelingRequest(visitor->GetObjectId())
-                              : host->Dealing().CallCmdSendDealingRequest(visitor->GetObjectId()));
+    ASSERT_TRUE(accept.isDuel ? host.Dueling().CallCmdSendDuelingRequest(visitor.GetObjectId())
+                              : host.Dealing().CallCmdSendDealingRequest(visitor.GetObjectId()));
     const std::string lastSeconds =
         std::string_view(accept.language) == "TR" ? "Yanıtlamak için 2 sn kaldı" : "2 s left to answer";
     guest.Do([](const std::string& words) { WaitUntil([&] { return FindText(words) != nullptr; }, 16); }, lastSeconds);
@@ -263,7 +247,7 @@ TEST_P(AcceptsAcrossTheLapse, TellEachSideOfTheLapseOnce) {
                                                   : UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED;
     EXPECT_TRUE(WasTold(unanswered));
     EXPECT_FALSE(WasTold(unanswered));
-    EXPECT_FALSE(accept.isDuel ? host->Dueling().DuelingStartingOrStarted() : host->IsDealing());
+    EXPECT_FALSE(accept.isDuel ? host.Dueling().DuelingStartingOrStarted() : host.IsDealing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, AcceptsAcrossTheLapse,
@@ -384,13 +368,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{"PartyAtOneAfterASlowFrame", "InviteToParty", Stall::WhenTheWindowComes, 1},
                     Answer{"PartyJustAfterASlowFrame", "InviteToParty", Stall::JustBeforeTheRequest, 1}),
     [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
-
-const auto kHands = testing::Values(Hands{"ENG", 5}, Hands{"TR", 15});
-const auto kHandsName = [](const testing::TestParamInfo<Hands>& info) {
-    return fmt::format("{}At{}", info.param.language, static_cast<int>(info.param.framesPerSecond));
-};
-INSTANTIATE_TEST_SUITE_P(Hands, TradeRequests, kHands, kHandsName);
-INSTANTIATE_TEST_SUITE_P(Hands, DuelRequests, kHands, kHandsName);
 
 } // namespace
 } // namespace Fenwyr

@@ -26,6 +26,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <deque>
 #include <stdexcept>
 
@@ -247,6 +248,29 @@ void AskTezbekForStorage(float limitSeconds) {
     WaitUntil([] { return FindText("Open Storage") != nullptr; }, limitSeconds);
     Click("Open Storage");
     WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, limitSeconds);
+}
+
+const char* NameOf(BarHand hand) {
+    constexpr std::array<const char*, 3> kNames = {"Key", "Click", "Tap"};
+    return kNames[static_cast<int>(hand)];
+}
+
+std::string FirstHotbarSlot(BarHand hand) {
+    return hand == BarHand::Tap ? "TouchHotkeyBar/Hotkey1" : "HotkeyBar/Hotkey1";
+}
+
+void UseFirstHotbarSlot(BarHand hand) {
+    switch (hand) {
+    case BarHand::Key:
+        QuickPress(Engine::KeyCode::Digit1);
+        break;
+    case BarHand::Click:
+        ClickOnArrival(FirstHotbarSlot(hand));
+        break;
+    case BarHand::Tap:
+        QuickTap(MiddleOf(FirstHotbarSlot(hand)));
+        break;
+    }
 }
 
 } // namespace Fenwyr::Testing

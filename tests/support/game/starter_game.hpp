@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 /// The game in `content/`, entered without going through its home screens.
 ///
@@ -32,6 +33,17 @@ PlayerCharacterData& NewDeckhand(std::string_view className = "Warrior", const s
 
 /// `StartStarterGame`, and then a new character alone in the town.
 BasePlayerCharacterEntity& EnterTown(std::string_view className = "Warrior", const Options& options = {});
+
+/// How a player uses a slot of the hotbar.
+enum class BarHand { Key, Click, Tap };
+/// "Key", "Click" or "Tap".
+const char* NameOf(BarHand hand);
+/// The path of the first slot of the hotbar that the hand reaches: the touch bar's for a tap, which a game entered with
+/// `usesTouch` shows.
+std::string FirstHotbarSlot(BarHand hand);
+/// Uses the first slot of the hotbar as a quick hand does while the game draws few frames a second: its key down and
+/// up within one frame, a click on the slot, or a finger down and up on it within one frame.
+void UseFirstHotbarSlot(BarHand hand);
 
 /// A landmark of the present map's scenery by its name; throws when there is none.
 const Engine::Node& Landmark(std::string_view name);

@@ -22,9 +22,6 @@
 #include "world/npcs/npc_entity.hpp"
 
 #include <algorithm>
-#include <map>
-#include <set>
-#include <span>
 
 namespace Fenwyr {
 namespace {
@@ -109,58 +106,23 @@ bool IsAtTowerBlacksmith(IPlayerCharacterData& character) {
     });
 }
 
-/// The goods a sale offers, as they lie in the bag before it, and the gold held then: afterwards the seller is told
-/// what went and what it brought, as a purchase tells what came.
-class Sale {
-public:
-    Sale(IPlayerCharacterData& player, std::span<const int> indexes) : _goldBefore(player.Gold()) {
-        const IList<CharacterItem>& bag = player.NonEquipItems();
-        // A place named twice is sold once, and so is counted once.
-        for (const int index : std::set(indexes.begin(), indexes.end())) {
-            if (bag.HasIndex(index) && bag[index].GetItem()) {
-                _offered.push_back(bag[index]);
-            }
-        }
-        for (const CharacterItem& stack : _offered) {
-            _heldBefore.try_emplace(stack.dataId, CountNonEquipItems(player, stack.dataId));
-        }
+/// Tells the seller what went and the gold it brought, as a purchase tells what came; true when anything was sold.
+bool TellSold(IPlayerCharacterData& player, const std::optional<SaleReceipt>& receipt) {
+    if (!receipt) {
+        return false;
     }
-
-    void Tell(IPlayerCharacterData& player) const {
-        const BasePlayerCharacterEntity* entity = GameAccess::AsPlayer(player);
-        IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
-        if (!entity || !messages) {
-            return;
-        }
-        // By item: how many went and the gold they brought.
-        std::map<int, std::pair<int, std::int64_t>> sold;
-        for (const auto& [dataId, held] : _heldBefore) {
-            if (const int gone = held - CountNonEquipItems(player, dataId); gone > 0) {
-                sold[dataId].first = gone;
-            }
-        }
-        // Each good's gold as the rule pays it for the stacks offered; one good alone is told the gold that came.
-        for (const CharacterItem& stack : _offered) {
-            if (const auto found = sold.find(stack.dataId); found != sold.end()) {
-                found->second.second +=
-                    std::int64_t{stack.amount} * GameAccess::Rule().GetSellPrice(player, *stack.GetItem(), stack.level);
-            }
-        }
-        if (sold.size() == 1) {
-            sold.begin()->second.second = std::int64_t{player.Gold()} - _goldBefore;
-        }
-        for (const auto& [dataId, sale] : sold) {
-            messages->SendFormattedGameMessage(
-                entity->GetConnectionId(), UIFormatKeys::UI_FORMAT_SOLD_FOR_GOLD,
-                {Engine::Text::ToString(dataId), Engine::Text::N0(sale.first), Engine::Text::N0(sale.second)});
-        }
+    const BasePlayerCharacterEntity* entity = GameAccess::AsPlayer(player);
+    IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
+    if (!entity || !messages) {
+        return true;
     }
-
-private:
-    std::vector<CharacterItem> _offered;
-    std::map<int, int> _heldBefore;
-    std::int64_t _goldBefore;
-};
+    for (const SaleReceipt::Goods& goods : receipt->goods) {
+        messages->SendFormattedGameMessage(
+            entity->GetConnectionId(), UIFormatKeys::UI_FORMAT_SOLD_FOR_GOLD,
+            {Engine::Text::ToString(goods.dataId), Engine::Text::N0(goods.amount), Engine::Text::N0(goods.gold)});
+    }
+    return true;
+}
 
 } // namespace
 
@@ -304,12 +266,7 @@ void DefaultServerInventoryMessageHandlers::HandleRequestSellItem(const RequestC
                   if (request.amount <= 0 || !IsInShop(player)) {
                       return false;
                   }
-                  const Sale sale(player, std::span(&request.index, 1));
-                  if (!SellItem(player, request.index, request.amount, message)) {
-                      return false;
-                  }
-                  sale.Tell(player);
-                  return true;
+                  return TellSold(player, SellItem(player, request.index, request.amount, message));
               });
 }
 
@@ -321,12 +278,7 @@ void DefaultServerInventoryMessageHandlers::HandleRequestSellItems(const Request
                   if (!IsInShop(player)) {
                       return false;
                   }
-                  const Sale sale(player, request.selectedIndexes);
-                  if (!SellItems(player, request.selectedIndexes, message)) {
-                      return false;
-                  }
-                  sale.Tell(player);
-                  return true;
+                  return TellSold(player, SellItems(player, request.selectedIndexes, message));
               });
 }
 
