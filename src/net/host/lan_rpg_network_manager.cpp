@@ -173,6 +173,7 @@ void LanRpgNetworkManager::OnStopHost() {
 
 void LanRpgNetworkManager::Clean() {
     _pendingSpawnPlayerCharacters.clear();
+    _arrivedConnections.clear();
     BaseGameNetworkManager::Clean();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Fenwyr {
 
@@ -40,6 +41,10 @@ public:
 
     void Describe(Engine::Fields& fields) override;
     Engine::NetworkDiscovery& CacheDiscovery() const { return *_discovery; }
+
+    /// The name that the game at `networkAddress` was listed under on the local network; empty when its address was
+    /// typed.
+    std::string networkHostName;
 
     /// Starts what `startType` names. A guest joins `networkAddress`.
     void StartGame();
@@ -86,8 +91,8 @@ protected:
     void SerializeClientReadyData(ByteWriter& writer) override;
 
 private:
-    /// Everyone else still playing reads who went.
-    void TellOthersOfLeaving(ConnectionId connectionId) const;
+    /// Tells everyone else still playing, in one of the formats "{name} …", of the player on that connection.
+    void TellOthers(ConnectionId connectionId, UIFormatKeys format) const;
 
     /// What the host keeps of a guest's character that the guest is never sent, and so cannot bring along again.
     struct ServerOnlyRecord {
@@ -123,6 +128,8 @@ private:
 
     Engine::Ref<Engine::NetworkDiscovery> _discovery;
     Engine::OrderedMap<ConnectionId, PendingCharacter> _pendingSpawnPlayerCharacters;
+    /// The connections whose players have come into the game, until they leave it.
+    std::unordered_set<ConnectionId> _arrivedConnections;
     /// The record that the game instance was given as its playing character, kept alive for as long as it may be that.
     std::shared_ptr<PlayerCharacterData> _announcedCharacter;
     /// By character id, for as long as this host runs.

@@ -149,7 +149,14 @@ bool LanRpgNetworkManager::Admit(ConnectionId connectionId, PendingCharacter& ar
     // Not any earlier, because loading a map replaces all storages.
     ServerStorageHandlers->SetStorageItems({StorageType::Player, arrival.character->Id()},
                                            std::move(arrival.storageItems));
-    return SpawnPlayerCharacter(connectionId, *arrival.character, arrival.summonBuffs) != nullptr;
+    if (!SpawnPlayerCharacter(connectionId, *arrival.character, arrival.summonBuffs)) {
+        return false;
+    }
+    // Everyone comes in again after the host has changed maps, and only the first coming is news.
+    if (_arrivedConnections.insert(connectionId).second) {
+        TellOthers(connectionId, UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME);
+    }
+    return true;
 }
 
 void LanRpgNetworkManager::KeepServerOnlyRecord(const BasePlayerCharacterEntity& guest) {
@@ -188,22 +195,22 @@ void LanRpgNetworkManager::SpawnPendingCharacters() {
 }
 
 void LanRpgNetworkManager::OnPeerDisconnected(ConnectionId connectionId) {
-    TellOthersOfLeaving(connectionId);
+    TellOthers(connectionId, UIFormatKeys::UI_FORMAT_PLAYER_LEFT_THE_GAME);
+    _arrivedConnections.erase(connectionId);
     BaseGameNetworkManager::OnPeerDisconnected(connectionId);
     _pendingSpawnPlayerCharacters.erase(connectionId);
     UnregisterPlayerCharacter(connectionId);
 }
 
-void LanRpgNetworkManager::TellOthersOfLeaving(ConnectionId connectionId) const {
-    const IPlayerCharacterData* leaving = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
+void LanRpgNetworkManager::TellOthers(ConnectionId connectionId, UIFormatKeys format) const {
+    const IPlayerCharacterData* player = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
     IServerGameMessageHandlers* messages = GameInstance::ServerGameMessageHandlers;
-    if (!leaving || !messages) {
+    if (!player || !messages) {
         return;
     }
     for (const ConnectionId other : Server().ConnectionIds()) {
         if (other != connectionId && ServerUserHandlers->TryGetPlayerCharacter(other)) {
-            messages->SendFormattedGameMessage(other, UIFormatKeys::UI_FORMAT_PLAYER_LEFT_THE_GAME,
-                                               {leaving->CharacterName()});
+            messages->SendFormattedGameMessage(other, format, {player->CharacterName()});
         }
     }
 }

@@ -11,7 +11,7 @@ namespace Fenwyr {
 
 void InstallHome() {
     Engine::RegisterTypes<UISceneHome, LanGameEnableDisableEvents, UILanConnection, UIDiscoveryEntry, UICharacterList,
-                          UICharacterCreate>();
+                          UICharacterCreate, UIJoiningGame>();
     Engine::RegisterType<UIDiscoveryEntrySelectionManager>("UIDiscoveryEntrySelectionManager");
     Engine::RegisterType<UIFaction>();
     Engine::RegisterType<UIFactionSelectionManager>("UIFactionSelectionManager");

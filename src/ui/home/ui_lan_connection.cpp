@@ -58,6 +58,11 @@ std::optional<Engine::EndPoint> UILanConnection::GetSelectedRemoteEndPoint() con
     return endPoint ? std::optional<Engine::EndPoint>(*endPoint) : std::nullopt;
 }
 
+std::string UILanConnection::SelectedHostName() const {
+    const UIDiscoveryEntry* selected = _selectionManager ? _selectionManager->SelectedUI() : nullptr;
+    return selected ? selected->Data().characterName : std::string();
+}
+
 UIList& UILanConnection::CacheList() {
     return UIList::Of(_list, *this, discoveryEntryPrefab.Get(), discoveryEntryContainer.Get());
 }

@@ -47,6 +47,8 @@ public:
     std::string NetworkAddress() const;
     /// Nothing while no found host is selected.
     std::optional<Engine::EndPoint> GetSelectedRemoteEndPoint() const;
+    /// The name the selected host is listed under; empty while none is selected.
+    std::string SelectedHostName() const;
 
     /// A reply that is no record or has no id is ignored.
     void OnReceivedBroadcast(const Engine::EndPoint& remoteEndPoint, const std::string& data);

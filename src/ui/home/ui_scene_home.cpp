@@ -2,6 +2,7 @@
 
 #include "core/behaviours/input_behaviours.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/markup.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/home/home_dialogs.hpp"
@@ -25,9 +26,10 @@ void SetStartType(StartType startType) {
     }
 }
 
-void SetConnectAddress(std::string address) {
+void SetConnectAddress(std::string address, std::string hostName = {}) {
     if (LanRpgNetworkManager* manager = Manager()) {
         manager->networkAddress = std::move(address);
+        manager->networkHostName = std::move(hostName);
     }
 }
 
@@ -91,12 +93,38 @@ void UISceneHome::OnClickJoinDiscovery() {
     }
     // The reply came from the host's discovery socket; the game itself is reached on the configured port.
     SetStartType(StartType::Client);
-    SetConnectAddress(endPoint->address);
+    SetConnectAddress(endPoint->address, uiLanConnection->SelectedHostName());
     OpenCharacterList();
 }
 
 void UISceneHome::OnClickExit() {
     Engine::Application::Quit();
+}
+
+void UIJoiningGame::Describe(Engine::Fields& fields) {
+    Component::Describe(fields);
+    FENWYR_FIELDS(fields, uiText);
+}
+
+void UIJoiningGame::OnEnable() {
+    const LanRpgNetworkManager* manager = Manager();
+    const bool isJoining = manager && manager->startType == StartType::Client;
+    UI::SetActive(uiText.Get(), isJoining);
+    if (!isJoining) {
+        return;
+    }
+    // The name is whatever the host's player typed, so it is shown as it stands.
+    if (manager->networkHostName.empty()) {
+        UI::SetFormat(uiText.Get(), UIFormatKeys::UI_FORMAT_JOINING_GAME_AT,
+                      Engine::Markup::Literal(manager->networkAddress));
+    } else {
+        UI::SetFormat(uiText.Get(), UIFormatKeys::UI_FORMAT_JOINING_GAME_OF,
+                      Engine::Markup::Literal(manager->networkHostName));
+    }
+}
+
+void UIJoiningGame::OnDestroy() {
+    uiText = nullptr;
 }
 
 void LanGameEnableDisableEvents::Describe(Engine::Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/views/ui_history.hpp"
+#include "ui/framework/wrappers.hpp"
 
 #include <string>
 
@@ -32,6 +33,19 @@ public:
 private:
     void Update() override;
     void OpenCharacterList();
+};
+
+/// Tells a guest, on the screens where it picks or makes its character, whose game it is about to join: the name the
+/// game was listed under, or the address typed. Hidden for every other way to play.
+class UIJoiningGame final : public Engine::Component {
+public:
+    TextRef uiText;
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void OnDestroy() override;
 };
 
 /// Raises its events on enabling and disabling, but only in a game without accounts.

@@ -369,5 +369,76 @@ INSTANTIATE_TEST_SUITE_P(
                     Answer{"PartyJustAfterASlowFrame", "InviteToParty", Stall::JustBeforeTheRequest, 1}),
     [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
+struct CallingOff {
+    const char* hostLanguage;
+    const char* guestLanguage;
+    float framesPerSecond;
+};
+
+/// In the language of "ENG" or "TR": the words told to the one who called a trade with `name` off, or to the other.
+std::string CalledOff(std::string_view language, bool byMe, const std::string& name) {
+    if (language == "TR") {
+        return byMe ? name + " ile takası iptal ettin." : name + " takası iptal etti.";
+    }
+    return byMe ? "You called off the trade with " + name + "." : name + " called off the trade.";
+}
+
+void AcceptTheTrade() {
+    WaitUntil([] { return FindWidget("DealRequest/Accept") != nullptr; }, 5);
+    Click("DealRequest/Accept");
+    WaitUntil([] { return FindWidget("Dealing/Buttons/Cancel") != nullptr; }, 5);
+}
+
+/// Cancel, pressed and let go between two frames at so many frames a second.
+void CallTheTradeOff(const std::string& framesPerSecond) {
+    const SlowFrames slow(std::stof(framesPerSecond));
+    ClickOnArrival("Dealing/Buttons/Cancel");
+    PassTime(0.5f);
+}
+
+class TradeCalledOff : public testing::TestWithParam<CallingOff> {};
+
+// The host calls a trade off with its window's Cancel, and then the guest calls the next one off with its own: each
+// side reads who called it off, in its own language, and nobody reads the nameless words.
+TEST_P(TradeCalledOff, EachSideIsToldWhoCalledItOff) {
+    const CallingOff sides = GetParam();
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Hero"));
+    LanguageManager::ChangeLanguage(sides.hostLanguage);
+    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, sides.guestLanguage);
+    BasePlayerCharacterEntity& visitor = AdmitDeckhandBeside(guest, host);
+    const std::string nameless = LanguageManager::GetText("UI_ERROR_DEALING_CANCELED");
+
+    for (const bool hostCalls : {true, false}) {
+        ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(visitor.GetObjectId()));
+        guest.Do(AcceptTheTrade);
+        WaitUntil([] { return FindWidget("Dealing/Buttons/Cancel") != nullptr; }, 5);
+        if (hostCalls) {
+            CallTheTradeOff(std::to_string(sides.framesPerSecond));
+        } else {
+            guest.Do(CallTheTradeOff, std::to_string(sides.framesPerSecond));
+        }
+        WaitToBeTold(CalledOff(sides.hostLanguage, hostCalls, "Guest"));
+        guest.Do(WaitToBeTold, CalledOff(sides.guestLanguage, !hostCalls, "Hero"));
+        EXPECT_FALSE(host.IsDealing());
+        EXPECT_FALSE(FindWidget("Dealing/Buttons/Cancel"));
+        EXPECT_FALSE(ShowsText(nameless));
+        guest.Do([] {
+            EXPECT_FALSE(FindWidget("Dealing/Buttons/Cancel"));
+            EXPECT_FALSE(ShowsText(LanguageManager::GetText("UI_ERROR_DEALING_CANCELED")));
+        });
+        // The toasts of this round go before the next.
+        PassTime(6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TradeCalledOff,
+                         testing::Values(CallingOff{"ENG", "TR", 5}, CallingOff{"TR", "ENG", 15}),
+                         [](const auto& info) {
+                             return fmt::format("Host{}At{}", info.param.hostLanguage,
+                                                static_cast<int>(info.param.framesPerSecond));
+                         });
+
 } // namespace
 } // namespace Fenwyr

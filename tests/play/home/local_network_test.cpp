@@ -1,6 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/base/text/text.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/replication/network_discovery.hpp"
 #include "engine/replication/transport/datagram_socket.hpp"
 #include "engine/scene/scenes.hpp"
@@ -11,12 +12,14 @@
 #include "net/host/discovery_data.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "net/saves/base_game_save_system.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/widget_screen.hpp"
 #include "ui/home/ui_lan_connection.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -130,6 +133,104 @@ TEST(LocalNetwork, AGuestFindsTheHostInTheListAndJoins) {
         },
         Ports(discoveryPort));
     WaitUntil([] { return GameInstance::ServerUserHandlers->PlayerCharactersCount() == 2; });
+}
+
+/// Guest: what the deckhand screen shows in each language at two sizes, saved as pictures named after the screen.
+void ReadsInBothLanguages(const std::string& screenAndHost) {
+    const std::vector<std::string> words = Text::Split(screenAndHost, ' ');
+    for (const auto& [language, joining] : {std::pair("ENG", "Joining the game of " + words[1]),
+                                            std::pair("TR", words[1] + " adlı oyuncunun oyununa katılıyorsun")}) {
+        LanguageManager::ChangeLanguage(language);
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+            Screen::SetResolution(width, height, FullScreenMode::Windowed);
+            // Shown anew, as going back and forth shows it, in the language now chosen.
+            Click("Back");
+            Click(words[0] == "Characters" ? "JoinFound" : "NewCharacter");
+            PassTime(0.3f);
+            EXPECT_TRUE(ShowsText(joining)) << language << " " << width;
+            SavePicture(fmt::format("home_joining_{}_{}_{}", words[0], language, width));
+        }
+    }
+    LanguageManager::ChangeLanguage("ENG");
+}
+
+// A guest who chose a game from the list reads on the deckhand screens whose game it joins, and one who typed an
+// address reads that address; one who plays alone reads neither. The players already in the game are told
+// who came.
+TEST(LocalNetwork, TheDeckhandScreensNameTheGameTheGuestJoins) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    const int discoveryPort = 20000 + getpid() % 20000;
+    KeepDiscoveryOnLoopback(discoveryPort);
+    HostAsSkipper();
+
+    guest.Do(
+        [](const std::string& ports) {
+            OpenTheLanPanelAsGuest(ports);
+            WaitUntil([] { return FindText("Skipper") != nullptr; });
+            Click("JoinFound");
+            EXPECT_TRUE(ShowsText("Joining the game of Skipper"));
+            ReadsInBothLanguages("Characters Skipper");
+            Click("NewCharacter");
+            EXPECT_TRUE(ShowsText("Joining the game of Skipper"));
+            ReadsInBothLanguages("Create Skipper");
+            Click("Back");
+            Click("Back");
+            TypeInto("Address", "127.0.0.1");
+            Click("JoinAddress");
+            EXPECT_TRUE(ShowsText("Joining the game at 127.0.0.1"));
+            EXPECT_FALSE(ShowsText("Skipper"));
+            LanguageManager::ChangeLanguage("TR");
+            Click("Back");
+            Click("JoinAddress");
+            EXPECT_TRUE(ShowsText("127.0.0.1 adresindeki oyuna katılıyorsun"));
+            SavePicture("home_joining_address_TR");
+            LanguageManager::ChangeLanguage("ENG");
+            Click("Back");
+            Click("Back");
+            Click("Play alone");
+            EXPECT_FALSE(FindWidget("JoiningGame"));
+            Click("Back");
+            Click("Multiplayer");
+            Click("JoinFound");
+            SetSail();
+        },
+        Ports(discoveryPort));
+    WaitUntil([] { return ShowsText("Deckhand joined the game."); }, 10);
+}
+
+// A host who plays in Turkish is told in it who joined; the one who joins is not told of itself. When the host takes
+// everyone to another map they all come in again, which is no news; one who leaves and comes back is news again.
+TEST(LocalNetwork, ThoseInTheGameAreToldWhoJoinedOnceForEachComing) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior", "Hero"));
+    LanguageManager::ChangeLanguage("TR");
+    KeepGameMessages();
+    const std::string guestId = AdmitDeckhand(guest).Id();
+    WaitUntil([] { return ShowsText("Guest oyuna katıldı."); }, 10);
+    EXPECT_EQ(ToldArguments(UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME), "Guest");
+    guest.Do([] {
+        PassTime(1);
+        EXPECT_FALSE(ShowsText("joined the game"));
+    });
+
+    TravelTo("Wrackweed Shoals");
+    guest.Do([] { ArriveIn("Wrackweed Shoals"); });
+    WaitUntil([&] {
+        const BasePlayerCharacterEntity* visitor = BasePlayerCharacterEntity::FindOnline(guestId);
+        return visitor && visitor->IsSpawned();
+    });
+    PassTime(2);
+    EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME)) << "told again after the map changed";
+
+    guest.Do([] {
+        Me().Manager()->StopClient();
+        WaitUntil(AtHome, 30);
+    });
+    WaitUntil([] { return ShowsText("Guest oyundan ayrıldı."); }, 10);
+    AdmitDeckhand(guest);
+    WaitUntil([] { return WasTold(UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME).has_value(); }, 10);
 }
 
 // Saves and settings belong in the data folder; the folder that the game was started from is not the game's. With no

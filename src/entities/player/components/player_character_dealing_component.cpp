@@ -281,9 +281,18 @@ void PlayerCharacterDealingComponent::CmdConfirmDealing() {
 }
 
 void PlayerCharacterDealingComponent::CmdCancelDealing() {
-    for (const Self* side : {Partner(), this}) {
-        if (side && side->_dealingState != DealingState::None) {
-            side->Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
+    // Each side reads who called the trade off.
+    const Self* partner = Partner();
+    const std::string& name = Entity().CharacterName();
+    if (partner && partner->_dealingState != DealingState::None) {
+        PairingNotices::Tell(partner->Entity(), UIFormatKeys::UI_FORMAT_TRADE_CALLED_OFF, {name});
+    }
+    if (_dealingState != DealingState::None) {
+        if (partner) {
+            PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_TRADE_CALLED_OFF_BY_YOU,
+                                 {partner->Entity().CharacterName()});
+        } else {
+            Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
         }
     }
     StopDealing();
