@@ -48,11 +48,16 @@ std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<co
 
 namespace {
 
-/// The quest that a list opened afresh shows: the first tracked one under way, else the first under way; 0 for none.
+/// The quest that a list opened afresh shows: the first tracked one under way, else the first under way, else the one
+/// finished last, whose words tell where the story goes on; 0 for none.
 int FollowedQuestOf(std::span<const CharacterQuest> records) {
     const CharacterQuest* firstUnderWay = nullptr;
+    const CharacterQuest* lastFinished = nullptr;
     for (const CharacterQuest& record : records) {
         if (record.isComplete) {
+            if (!lastFinished || record.completeTime >= lastFinished->completeTime) {
+                lastFinished = &record;
+            }
             continue;
         }
         if (record.isTracking) {
@@ -62,7 +67,8 @@ int FollowedQuestOf(std::span<const CharacterQuest> records) {
             firstUnderWay = &record;
         }
     }
-    return firstUnderWay ? firstUnderWay->dataId : 0;
+    const CharacterQuest* followed = firstUnderWay ? firstUnderWay : lastFinished;
+    return followed ? followed->dataId : 0;
 }
 
 } // namespace
@@ -130,8 +136,8 @@ void UICharacterQuests::UpdateData() {
     }
     UI::SetActive(listEmptyObject, false);
     ICharacterData* player = GameInstance::PlayingCharacter();
-    // A list opened afresh shows the quest that the player follows rather than the first ever taken, which is mostly
-    // long finished.
+    // A list opened afresh shows the quest that the player follows, or else the last finished, rather than the first
+    // ever taken, which is mostly long finished.
     const int keptDataId = selectedDataId != 0 ? selectedDataId : FollowedQuestOf(records);
     UICharacterQuest* reselected = nullptr;
     list.GenerateViews<UICharacterQuest>(records, [&](int index, const CharacterQuest& record, UICharacterQuest& ui) {

@@ -168,35 +168,64 @@ TEST(TouchGameplay, TheMouseWorksTheTouchControlsToo) {
     EXPECT_GT(glm::distance(start, hero.Position()), 1.0f);
 }
 
+/// How a thumb lands on the stick before it pushes: the offsets from where it came down that it slides through.
+struct Landing {
+    const char* name;
+    std::vector<Vector2> wobble;
+};
+
 // In the town, at 5 and at 15 frames a second, the stick held pushed to the right walks the character to the right of
-// the screen as it was when pushed, from the first steps and in one heading, and the view does not swing round.
+// the screen as it was when pushed, from the first frame and in one heading, and the view does not swing round. The
+// stick reads the thumb's offset over its reach with no dead zone, and any push walks at full speed: a thumb that lands
+// and rests walks nowhere, and one that wobbles a few pixels on landing walks that way at the character's speed for as
+// long as it wobbles and no further.
 TEST(TouchGameplay, TheStickHeldToOneSideWalksOneHeadingAcrossTheScreen) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
     PassTime(2);
-    for (const float framesPerSecond : {5.0f, 15.0f}) {
-        SCOPED_TRACE(fmt::format("at {} frames a second", framesPerSecond));
-        const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
-        const Vector3 right = Math::Normalized(Math::Flattened(eye.Right()));
-        const float yaw = CameraRig().yRotation;
-        SlowFrames slow(framesPerSecond);
-        const Vector2 centre = Spot("Gameplay/MoveJoystick").point;
-        PutFinger(centre);
-        SlideFinger(centre + Vector2(70, 0));
-        Vector3 from = hero.Position();
-        for (int step = 0; step < 6; ++step) {
+    const float speed = hero.GetMoveSpeed(MovementState::Forward, ExtraMovementState::None);
+    const Vector3 start = hero.Position();
+    const Quaternion facing = hero.GetLookRotation();
+    for (const Landing& landing : {Landing{"steady", {}}, Landing{"wobbling", {{0, -2}, {2, -1}, {-1, 2}}}}) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("a {} thumb at {} frames a second", landing.name, framesPerSecond));
+            hero.Teleport(start, facing, false);
             PassTime(0.5f);
-            const Vector3 walked = Math::Flattened(hero.Position() - from);
-            EXPECT_GT(Math::Length(walked), 0.8f) << "half a second " << step << " walked too little";
-            if (Math::Length(walked) > 0.1f) {
-                const float off = Math::kRadiansToDegrees *
-                                  (std::acos(std::clamp(Math::Dot(Math::Normalized(walked), right), -1.0f, 1.0f)));
-                EXPECT_LT(off, 8.0f) << "half a second " << step << " walked off the pushed heading";
+            const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+            const Vector3 right = Math::Normalized(Math::Flattened(eye.Right()));
+            const float yaw = CameraRig().yRotation;
+            SlowFrames slow(framesPerSecond);
+            const Vector2 centre = Spot("Gameplay/MoveJoystick").point;
+            PutFinger(centre);
+            const Vector3 landed = hero.Position();
+            PassTime(0.6f);
+            EXPECT_LT(Math::Length(Math::Flattened(hero.Position() - landed)), 0.05f) << "a resting thumb walked";
+            const float wobbleStart = Engine::Time::ScaledTime();
+            for (const Vector2& offset : landing.wobble) {
+                SlideFinger(centre + offset);
             }
-            from = hero.Position();
+            const float wobbleSeconds = Engine::Time::ScaledTime() - wobbleStart;
+            const float drift = Math::Length(Math::Flattened(hero.Position() - landed));
+            RecordProperty(fmt::format("drift_{}_{}", landing.name, framesPerSecond),
+                           fmt::format("{:.2f} m in {:.2f} s", drift, wobbleSeconds));
+            EXPECT_LE(drift, speed * wobbleSeconds + 0.1f) << "the landing walked further than its time allows";
+
+            SlideFinger(centre + Vector2(70, 0));
+            Vector3 from = hero.Position();
+            // Frame by frame at first, then by half seconds.
+            for (int step = 0; step < 10; ++step) {
+                const bool isFrame = step < 4;
+                PassTime(isFrame ? 1.0f / framesPerSecond : 0.5f);
+                const Vector3 walked = Math::Flattened(hero.Position() - from);
+                ASSERT_GT(Math::Length(walked), isFrame ? 0.05f : 0.8f) << "step " << step << " walked too little";
+                const float off = Math::kRadiansToDegrees *
+                                  std::acos(std::clamp(Math::Dot(Math::Normalized(walked), right), -1.0f, 1.0f));
+                EXPECT_LT(off, 8.0f) << "step " << step << " walked off the pushed heading";
+                from = hero.Position();
+            }
+            EXPECT_NEAR(Math::DeltaAngle(CameraRig().yRotation, yaw), 0.0f, 3.0f);
+            LiftFinger();
+            PassTime(1);
         }
-        EXPECT_NEAR(Math::DeltaAngle(CameraRig().yRotation, yaw), 0.0f, 3.0f);
-        LiftFinger();
-        PassTime(1);
     }
 }
 

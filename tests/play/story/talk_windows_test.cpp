@@ -27,6 +27,7 @@
 #include "ui/story/ui_character_quest.hpp"
 #include "ui/story/ui_npc_dialog.hpp"
 #include "world/npcs/npc_entity.hpp"
+#include "world/npcs/npc_quest_indicator.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -140,6 +141,16 @@ protected:
             ClickOnArrival(spot);
         }
         PassTime(wait);
+    }
+
+    /// Opens a panel as the player does: by its entry of the menu on a phone, by its key at a desk.
+    void OpenPanel(const char* menuEntry, Engine::KeyCode key) {
+        if (GetParam().usesTouch) {
+            Press("Gameplay/MenuButton");
+            Press(menuEntry);
+        } else {
+            PressKey(key);
+        }
     }
 
     void GoTo(const char* map) {
@@ -282,6 +293,27 @@ protected:
             }
         }
         me.Quests().Set(index, record);
+        PassTime(0.5f);
+    }
+
+    /// Gives the character the story up to this quest, handed in, and the quest with its tasks met.
+    static void ReadyToHandIn(std::string_view quest) {
+        Me().Quests().Clear();
+        CompleteTheStoryBefore(Me(), quest);
+        Me().Quests().Add(CharacterQuest::Create(IdOf(quest), 0));
+        MeetTasks(quest);
+    }
+
+    /// From the talk open, hands the quest in, taking the first reward where a choice is offered.
+    void HandInFromTheTalk(std::string_view quest) {
+        OpenQuest(quest);
+        Choose(quest, Label("Complete", "Teslim et"));
+        if (!RecordOf(quest)->GetQuest()->selectableRewardItems.empty()) {
+            WaitUntil([] { return FindWidget("QuestRewardSelection") != nullptr; }, 3);
+            PassTime(0.3f);
+            Press(Label("Take this one", "Bunu al"));
+        }
+        WaitUntil([&] { return RecordOf(quest)->isComplete; }, 3);
         PassTime(0.5f);
     }
 
@@ -623,22 +655,11 @@ protected:
     /// Hands the quest in to the NPC who greets with it, from the greeting, and leaves the page that follows open.
     /// Gives what the greeting offered, and where.
     std::vector<Placed> HandInFromTheGreeting(const HandIn& handIn) {
-        Me().Quests().Clear();
-        CompleteTheStoryBefore(Me(), handIn.quest);
-        Me().Quests().Add(CharacterQuest::Create(IdOf(handIn.quest), 0));
-        MeetTasks(handIn.quest);
+        ReadyToHandIn(handIn.quest);
         TalkTo(handIn.npc, handIn.map);
         const BaseNpcDialog* greetingPage = Dialog().Data();
         std::vector<Placed> greeting = Offered();
-        OpenQuest(handIn.quest);
-        Choose(handIn.quest, Label("Complete", "Teslim et"));
-        if (!RecordOf(handIn.quest)->GetQuest()->selectableRewardItems.empty()) {
-            WaitUntil([] { return FindWidget("QuestRewardSelection") != nullptr; }, 3);
-            PassTime(0.3f);
-            Press(Label("Take this one", "Bunu al"));
-        }
-        WaitUntil([&] { return RecordOf(handIn.quest)->isComplete; }, 3);
-        PassTime(0.5f);
+        HandInFromTheTalk(handIn.quest);
         EXPECT_TRUE(Dialog().IsVisible());
         const auto* page = dynamic_cast<const NpcDialog*>(Dialog().Data());
         EXPECT_NE(page, greetingPage) << "the hand-in went back to the greeting";
@@ -824,12 +845,7 @@ protected:
     /// Chooses the ring for the waiting refine window from the bag, opening the bag where it is not open.
     void ChooseTheRing() {
         if (!FindWidget("Items/Bag")) {
-            if (GetParam().usesTouch) {
-                Press("Gameplay/MenuButton");
-                Press("TouchMenu/OpenBag");
-            } else {
-                PressKey(Engine::KeyCode::I);
-            }
+            OpenPanel("TouchMenu/OpenBag", Engine::KeyCode::I);
             WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 3);
             PassTime(0.3f);
         }
@@ -909,6 +925,88 @@ TEST_P(TalkBesideTheWork, PimsasFarewellStandsWhereItStoodOnHerGreetingAfterACra
     PressQuickly(farewell.Center());
     EXPECT_FALSE(Dialog().IsVisible()) << "a tap where Farewell stood left the talk open";
 }
+
+/// After a step of the story is handed in, who has the next one for the player: a name that reads the same in both
+/// languages, and whether she wears the mark of a new quest on the map where the step was handed in.
+struct NextStep {
+    const char* quest;
+    const char* nextGiver;
+    bool isMarked;
+};
+
+const std::vector<NextStep> kNextSteps{
+    {"Where Is the Sea?", "Nuvela", true},
+    {"Supper Hops", "Oshka", true},
+    {"A Trick of the Trade", "Oshka", true},
+    {"Iron in the Mud", "Borrun", true},
+    // She waits on the Shoals.
+    {"Thrice Hammered", "Oshka", false},
+    {"Salt Run", "Pell", true},
+    {"The Thirsty Three", "Oshka", true},
+    {"The Dame's Due", "Oshka", true},
+    // His quest asks for a guild.
+    {"Let It In", "Yelkin", false},
+};
+
+class NextStoryStep : public TalkWindows {
+protected:
+    /// The NPC of this map whose name holds this one.
+    static const NpcEntity* NpcHere(std::string_view name) {
+        for (const NpcEntity* npc : Engine::Scenes::FindAll<NpcEntity>()) {
+            if (npc->Title().find(name) != std::string::npos) {
+                return npc;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool IsMarkedAsOffering(const NpcEntity& npc) {
+        const auto* marks = npc.questIndicatorContainer->FindInChildren<NpcQuestIndicator>();
+        return marks && marks->haveNewQuestsIndicator->IsActive();
+    }
+
+    /// The words of the quest that the journal shows when the player opens it.
+    std::string JournalWords() {
+        OpenPanel("TouchMenu/OpenQuests", Engine::KeyCode::J);
+        WaitUntil([] { return FindWidget("Quests/QuestDetails/QuestDescription") != nullptr; }, 5);
+        PassTime(0.3f);
+        const std::string words =
+            WidgetNamed("Quests/QuestDetails/QuestDescription").FindComponent<Engine::Label>()->PlainText();
+        Press(WidgetNamed("Quests").FindComponent<UIWindow>()->closeButton->GetNode());
+        return words;
+    }
+};
+
+// Once a step of the story is handed in and the talk is over, with no quest under way, the screen leads the player to
+// whoever has the next step: the mark of a new quest over her head where she stands on the same map, and in every case
+// the journal, which opens on the step just finished, whose words name her.
+TEST_P(NextStoryStep, IsShownOnceAStepIsHandedIn) {
+    for (const NextStep& next : kNextSteps) {
+        SCOPED_TRACE(next.quest);
+        const auto step = std::ranges::find(kStory, std::string_view(next.quest), &StoryQuest::title);
+        GoTo(step->takersMap);
+        ReadyToHandIn(next.quest);
+        TalkTo(step->taker, step->takersMap);
+        HandInFromTheTalk(next.quest);
+        Close();
+        PassTime(1);
+        ASSERT_FALSE(HasFatalFailure());
+        if (!next.isMarked) {
+            SavePicture(fmt::format("next_story_step_{}_{}", GetParam().language, _pictures++));
+        }
+        if (next.isMarked) {
+            const NpcEntity* giver = NpcHere(next.nextGiver);
+            ASSERT_NE(giver, nullptr);
+            EXPECT_TRUE(IsMarkedAsOffering(*giver)) << next.nextGiver << " wears no mark of a new quest";
+        }
+        const std::string words = JournalWords();
+        EXPECT_NE(words.find(next.nextGiver), std::string::npos) << "the journal reads: " << words;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, NextStoryStep,
+                         testing::Values(Setting{true, 1280, 720, "TR", 5}, Setting{false, 1024, 768, "ENG", 15}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(, TalkBesideTheWork,
                          testing::Values(Setting{true, 1280, 720, "ENG", 5}, Setting{false, 1024, 768, "TR", 15},
