@@ -24,7 +24,7 @@ void PlayerCharacterController::UpdateWASDInput() {
     // nothing is struck, and nothing is sought out to be struck.
     const bool isSeatForbidding = character.IsSeatForbidding(false);
     if (isSeatForbidding && InputManager::GetButtonDown("Attack")) {
-        ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+        ClientGenericActions::ClientReceiveGameMessage(character.SeatRefusal());
     }
     if (direction != Math::kZero) {
         InterruptForWalking();

@@ -264,7 +264,7 @@ void PlayerCharacterController::UpdatePointClickInput() {
             // The rider is told at once: the approach may never come within reach, with the foe pressed to the side
             // of what is ridden.
             if (Character().IsSeatForbidding(false)) {
-                ClientGenericActions::ClientReceiveGameMessage(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+                ClientGenericActions::ClientReceiveGameMessage(Character().SeatRefusal());
             }
         }
     } else if (pick.isOnNothing) {

@@ -286,8 +286,10 @@ public:
     bool CanAttack() const;
     bool CanUseSkill() const;
     bool CanUseSkillItem() const;
-    /// Whether the seat that the character rides forbids attacks, or skills: the player is told to get off.
+    /// Whether the seat that the character rides forbids attacks, or skills: the player is told why.
     bool IsSeatForbidding(bool isSkill) const;
+    /// What the rider of such a seat is told: to get off first, unless getting off costs more than the fight is worth.
+    virtual UITextKeys SeatRefusal() const;
     virtual bool CanUseItem() const;
     bool CanEquipItem() const { return CanHandleItems(); }
     bool CanUnEquipItem() const { return CanHandleItems(); }

@@ -108,6 +108,10 @@ bool BaseCharacterEntity::IsSeatForbidding(bool isSkill) const {
     return PassengingVehicleEntity() && !(isSkill ? seat.canUseSkill : seat.canAttack);
 }
 
+UITextKeys BaseCharacterEntity::SeatRefusal() const {
+    return UITextKeys::UI_ERROR_GET_OFF_FIRST;
+}
+
 bool BaseCharacterEntity::CanUseSkillItem() const {
     return !IsWeaponsSheathed() && !CachedData().DisallowUseSkill && !CachedData().DisallowUseItem;
 }
@@ -154,7 +158,7 @@ std::optional<CharacterItem> BaseCharacterEntity::ValidateAttack(bool& isLeftHan
     }
     if (!CanAttack()) {
         if (IsSeatForbidding(false)) {
-            ShowRefusal(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+            ShowRefusal(SeatRefusal());
         }
         return std::nullopt;
     }
@@ -180,7 +184,7 @@ bool BaseCharacterEntity::ValidateUseSkill(int dataId, bool isLeftHand, Engine::
     }
     if (!CanUseSkill()) {
         if (IsSeatForbidding(true)) {
-            ShowRefusal(UITextKeys::UI_ERROR_GET_OFF_FIRST);
+            ShowRefusal(SeatRefusal());
         }
         return false;
     }

@@ -248,6 +248,8 @@ public:
     virtual void AbandonQuest(int questDataId);
     /// Abandons every quest that needs the player on his ride; gives whether one that was not yet complete failed.
     bool AbandonRideOnlyQuests();
+    /// While a quest that needs the player on his ride is under way, getting off would fail it: so he is told.
+    UITextKeys SeatRefusal() const override;
     virtual bool CompleteQuest(int questDataId, std::uint8_t selectedRewardIndex);
     /// Hands in one of each item of a one-by-one quest.
     virtual bool DeliveryQuest(int questDataId);

@@ -162,6 +162,13 @@ bool BasePlayerCharacterEntity::AbandonRideOnlyQuests() {
     return hasFailed;
 }
 
+UITextKeys BasePlayerCharacterEntity::SeatRefusal() const {
+    const bool isBoundToTheRide = std::ranges::any_of(_quests.Items(), [](const CharacterQuest& entry) {
+        return entry.GetQuest() && entry.GetQuest()->failIfUnmount && !entry.isComplete;
+    });
+    return isBoundToTheRide ? UITextKeys::UI_ERROR_GETTING_OFF_FAILS_THE_RIDE : BaseCharacterEntity::SeatRefusal();
+}
+
 bool BasePlayerCharacterEntity::CompleteQuest(int questDataId, std::uint8_t selectedRewardIndex) {
     std::optional<HeldQuest> held = FindHeld(*this, questDataId);
     if (!held || held->entry.isComplete) {

@@ -171,6 +171,51 @@ TEST_P(TapsOnFarFoes, ATapFromTheCampsSafeAreaStrikesAFoeBeyondItOrSaysWhyNot) {
     }
 }
 
+// A Cockle Hopper standing a few steps off or far ahead, seen at the camera's nearer, usual and farther zooms: the
+// first quick tap or click on arrival on its name plate, where the last frame drew it, at 5 and at 15 frames a second,
+// chooses it.
+TEST_P(TapsOnFarFoes, TheFirstTapOnANearOrFarFoesPlateChoosesIt) {
+    const Hand& hand = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
+    TravelTo("Wrackweed Shoals", kOpenShoals);
+    PassTime(5);
+    for (const float away : {3.0f, 5.0f, 13.0f}) {
+        for (const float zoom : {5.0f, 9.0f, 14.0f}) {
+            for (const float framesPerSecond : {5.0f, 15.0f}) {
+                SCOPED_TRACE(fmt::format("{} on the plate of a Hopper {} m off, zoom {}, at {} frames a second",
+                                         hand.name, away, zoom, framesPerSecond));
+                PointClick().ClearTarget();
+                Me().StopMove();
+                Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+                CameraRig().yRotation = 180.0f;
+                CameraRig().zoomDistance = zoom;
+                PassTime(1);
+                const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+                const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
+                auto& hopper =
+                    Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", kOpenShoals + ahead * away);
+                PassTime(1);
+                hopper.StopMove();
+                const SlowFrames slow(framesPerSecond);
+                PassTime(0.5f);
+                const std::optional<Vector2> point = PlateOnScreen(hopper);
+                ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
+                hand.press(*point);
+                if (!HoldsWithin([&] { return Me().GetTargetEntity() == &hopper; }, 1)) {
+                    ADD_FAILURE() << "the first tap chose nothing";
+                    SavePicture(fmt::format("first_tap_on_a_plate_{}_{}_{}", away, zoom, framesPerSecond));
+                } else {
+                    EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 6))
+                        << "the chosen Hopper was not struck";
+                }
+                PointClick().ClearTarget();
+                hopper.NetworkDestroy();
+                PassTime(1);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Hands, TapsOnFarFoes,
                          testing::Values(Hand{"a quick tap", true, QuickTap},
                                          Hand{"a click on arrival", false, ClickOnArrival}),

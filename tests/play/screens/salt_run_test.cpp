@@ -467,5 +467,58 @@ TEST_P(LeftOnTheCaravan, IsToldOnComingBackThatTheRunFailedAndWhy) {
 INSTANTIATE_TEST_SUITE_P(Each, LeftOnTheCaravan, testing::Values("ENG", "TR"),
                          [](const auto& info) { return std::string(info.param); });
 
+struct FightFromTheSeat {
+    const char* name;
+    const char* language;
+    bool usesTouch;
+    float framesPerSecond;
+    /// Given where the last frame drew the foe.
+    void (*press)(Vector2 foe);
+};
+
+class FightFromTheSeatOnTheRun : public testing::TestWithParam<FightFromTheSeat> {};
+
+// Driving Oshka's caravan on Salt Run, a newcomer goes for a Snipper ahead: by the fight's key or button, or by a click
+// or a tap on its body. Each says that nothing is struck from the seat, and that getting off would fail the run, not
+// that getting off is the way to fight; the run goes on.
+TEST_P(FightFromTheSeatOnTheRun, SaysThatGettingOffFailsTheRun) {
+    const FightFromTheSeat& fight = GetParam();
+    ReachTheShoalsAfterThriceHammered(Options{.usesTouch = fight.usesTouch});
+    VehicleEntity& caravan = SetOffOnTheCaravan();
+    LanguageManager::ChangeLanguage(fight.language);
+    // North of the camp, on the trail past the Hoppers.
+    caravan.Teleport({20, 0, 60}, Math::LookRotation(Vector3(0, 0, 1)), false);
+    PassTime(2);
+    auto& snipper =
+        Spawn<BaseMonsterCharacterEntity>("templates/monsters/wrack_snipper", caravan.Position() + Vector3(0, 0, 7));
+    PassTime(0.5f);
+    snipper.StopMove();
+    const SlowFrames slow(fight.framesPerSecond);
+    PassTime(0.4f);
+    fight.press(OnScreen(snipper));
+    const std::string_view words =
+        std::string_view(fight.language) == "TR"
+            ? "Binekteyken savaşamaz, beceri kullanamazsın; şimdi inersen seni binekte isteyen görev başarısız olur: "
+              "sürmeye devam et."
+            : "You cannot fight or use skills while riding, and getting off now fails the quest that needs you on "
+              "this ride: drive on.";
+    EXPECT_TRUE(HoldsWithin([&] { return ShowsText(words); }, 2));
+    SavePicture(fmt::format("s30_fight_from_the_seat_{}", fight.name));
+    EXPECT_FALSE(ShowsText(std::string_view(fight.language) == "TR" ? "Önce in" : "Get off first"));
+    EXPECT_EQ(snipper.CurrentHp(), snipper.MaxHp());
+    EXPECT_TRUE(IsRiding());
+    EXPECT_TRUE(HasQuest("Salt Run"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, FightFromTheSeatOnTheRun,
+    testing::Values(FightFromTheSeat{"KeyAt15", "ENG", false, 15, [](Vector2) { QuickPress(Engine::KeyCode::F); }},
+                    FightFromTheSeat{"ButtonAt5", "TR", true, 5, [](Vector2) { QuickTap("Actions/Attack"); }},
+                    FightFromTheSeat{"ClickAt5", "ENG", false, 5, [](Vector2 foe) { ClickOnArrival(foe); }},
+                    FightFromTheSeat{"ClickAt15", "TR", false, 15, [](Vector2 foe) { ClickOnArrival(foe); }},
+                    FightFromTheSeat{"TapAt5", "TR", true, 5, [](Vector2 foe) { QuickTap(foe); }},
+                    FightFromTheSeat{"TapAt15", "ENG", true, 15, [](Vector2 foe) { QuickTap(foe); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace Fenwyr
