@@ -99,6 +99,21 @@ TEST_F(Company, AnInvitationLastsTenSecondsFromItsLatestSending) {
     EXPECT_EQ(Outcome(ann->Ask(Ids::DeclinePartyInvitation, decline)), "PARTY_INVITATION_NOT_FOUND");
 }
 
+// An answer naming someone who sent no invitation is refused, and that one is told nothing; the true one still stands.
+TEST_F(Company, AGuildInvitationIsAnsweredOnlyToTheOneWhoSentIt) {
+    EXPECT_EQ(Outcome(Ask(Ids::CreateGuild, {"Saltborn"})), "done");
+    Ask(Ids::SendGuildInvitation, {IdOfGuest(*ann)});
+    bob->heardIds.clear();
+    const RequestDeclineGuildInvitationMessage decline{Me().GuildId(), IdOfGuest(*bob)};
+    EXPECT_EQ(Outcome(ann->Ask(Ids::DeclineGuildInvitation, decline)), "GUILD_INVITATION_NOT_FOUND");
+    EXPECT_EQ(Outcome(ann->Ask(Ids::AcceptGuildInvitation, {Me().GuildId(), IdOfGuest(*bob)})),
+              "GUILD_INVITATION_NOT_FOUND");
+    PassTime(0.2f);
+    EXPECT_EQ(std::ranges::count(bob->heardIds, Ids::GameMessage), 0);
+    EXPECT_EQ(ann->Entity()->GuildId(), 0);
+    EXPECT_EQ(Outcome(ann->Ask(Ids::AcceptGuildInvitation, {Me().GuildId(), Me().Id()})), "done");
+}
+
 TEST_F(Company, AGuildsChangesReachItsMembers) {
     EXPECT_EQ(Outcome(Ask(Ids::CreateGuild, {"A"})), "GUILD_NAME_TOO_SHORT");
     EXPECT_EQ(Outcome(Ask(Ids::CreateGuild, {"Ğğğğğğğğğğğğğğğğ"})), "done");
@@ -106,7 +121,7 @@ TEST_F(Company, AGuildsChangesReachItsMembers) {
     JoinGuild(*ann);
     ann->heardIds.clear();
     Ask(Ids::SendGuildInvitation, {IdOfGuest(*bob)});
-    EXPECT_EQ(Outcome(bob->Ask(Ids::DeclineGuildInvitation, {Me().GuildId()})), "done");
+    EXPECT_EQ(Outcome(bob->Ask(Ids::DeclineGuildInvitation, {Me().GuildId(), Me().Id()})), "done");
     EXPECT_EQ(Outcome(Ask(Ids::ChangeGuildMessage, {std::string(141, 'x')})), "GUILD_MESSAGE_TOO_LONG");
     EXPECT_EQ(Outcome(Ask(Ids::ChangeGuildMessage, {"first"})), "done");
     EXPECT_EQ(Outcome(Ask(Ids::ChangeGuildMessage2, {"second"})), "done");

@@ -5,6 +5,7 @@
 #include "net/asking.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
 #include "records/social/social_group_data.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/play.hpp"
 #include "support/game/proving_ground.hpp"
 #include "support/game/puppet_guest.hpp"
@@ -15,6 +16,9 @@
 #include "ui/social/groups/ui_party.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
 
 namespace Fenwyr::Testing {
 namespace {
@@ -157,6 +161,80 @@ TEST_P(RefusedAnswer, IsNotToldAsUnansweredLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PartyInvitation, RefusedAnswer, testing::Values("Accept", "Decline"));
+
+// A modified guest answers the host's invitation naming another player as its inviter, and accepts one from a party
+// that never invited it: the host refuses both and tells only the guest, who can still answer the true invitation
+// from its window.
+class ForgedAnswer : public testing::TestWithParam<const char*> {};
+
+TEST_P(ForgedAnswer, IsRefusedAndToldToNobodyElse) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Ninja", "Hero"));
+    KeepGameMessages();
+    guest.Do([](const std::string& port) { JoinHost(std::stoi(port), NewDeckhand("Warrior", "Guest")); },
+             std::to_string(Network().Server().Port()));
+    BasePlayerCharacterEntity& visitor = GuestHere(guest);
+    PuppetGuest bosun(NewDeckhand("Sura", "Bosun"));
+    EXPECT_EQ(Outcome(bosun.Ask(Ids::CreateParty)), "done");
+    EXPECT_EQ(Outcome(Ask(Ids::CreateParty)), "done");
+    EXPECT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {visitor.Id()})), "done");
+    bosun.heardIds.clear();
+
+    // Each as the guest's own client sends it: this party naming Bosun, then Bosun's party naming Bosun.
+    const std::string bosunId = bosun.Entity()->Id();
+    for (const int partyId : {Me().PartyId(), bosun.Entity()->PartyId()}) {
+        guest.Do(
+            [](const std::string& forged) {
+                WaitUntil([] { return FindWidget("PartyInvitation/Accept") != nullptr; }, 5);
+                std::istringstream in(forged);
+                std::string answer;
+                int partyId = 0;
+                std::string inviterId;
+                in >> answer >> partyId >> inviterId;
+                std::optional<UITextKeys> refusal;
+                // Answered by the hub, as the invitation's window has its answers handled.
+                const auto by = [&](auto hub) {
+                    return [&refusal, hub](const ResponseContext& context, AckResponseCode code, const auto& response) {
+                        hub(context, code, response);
+                        refusal = response.message;
+                    };
+                };
+                if (answer == "Accept") {
+                    GameInstance::ClientPartyHandlers->RequestAcceptPartyInvitation(
+                        {partyId, inviterId}, by(&ClientPartyActions::ResponseAcceptPartyInvitation));
+                } else {
+                    GameInstance::ClientPartyHandlers->RequestDeclinePartyInvitation(
+                        {partyId, inviterId}, by(&ClientPartyActions::ResponseDeclinePartyInvitation));
+                }
+                WaitUntil([&] { return refusal.has_value(); }, 5);
+                EXPECT_EQ(refusal, UITextKeys::UI_ERROR_PARTY_INVITATION_NOT_FOUND);
+                EXPECT_TRUE(HoldsWithin([] { return ShowsText("Party invitation not found"); }, 2));
+                EXPECT_EQ(Me().PartyId(), 0);
+            },
+            std::string(GetParam()) + " " + std::to_string(partyId) + " " + bosunId);
+    }
+    PassTime(0.5f);
+    EXPECT_EQ(std::ranges::count(bosun.heardIds, Ids::GameMessage), 0) << "Bosun was told of an answer to nobody";
+    EXPECT_EQ(GameInstance::ServerPartyHandlers->TryGetParty(bosun.Entity()->PartyId())->CountMember(), 1);
+    EXPECT_FALSE(WasTold(UITextKeys::UI_PARTY_INVITATION_ACCEPTED) ||
+                 WasTold(UITextKeys::UI_PARTY_INVITATION_DECLINED));
+    EXPECT_EQ(visitor.PartyId(), 0);
+
+    // The true invitation still stands, and its window answers it.
+    guest.Do([](const std::string& answer) { Click("PartyInvitation/" + answer); }, std::string(GetParam()));
+    const bool accepts = std::string(GetParam()) == "Accept";
+    EXPECT_TRUE(HoldsWithin(
+        [&] {
+            return WasTold(accepts ? UITextKeys::UI_PARTY_INVITATION_ACCEPTED
+                                   : UITextKeys::UI_PARTY_INVITATION_DECLINED);
+        },
+        5));
+    EXPECT_EQ(visitor.PartyId(), accepts ? Me().PartyId() : 0);
+    EXPECT_EQ(std::ranges::count(bosun.heardIds, Ids::GameMessage), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PartyInvitation, ForgedAnswer, testing::Values("Accept", "Decline"));
 
 } // namespace
 } // namespace Fenwyr::Testing

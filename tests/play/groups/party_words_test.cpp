@@ -10,10 +10,12 @@
 #include "records/social/social_group_data.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
+#include "ui/social/groups/ui_social_character.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,15 @@ void OpenThePartyWindow(bool byTouch, bool quickly = false) {
         quickly ? QuickPress(Engine::KeyCode::T) : PressKey(Engine::KeyCode::T);
     }
     WaitUntil([] { return FindWidget("Party/Leave") != nullptr || FindWidget("Party/NewParty") != nullptr; }, 5);
+}
+
+/// Makes a party from its window, which is left open, press by quick press.
+void MakeAPartyQuickly(bool byTouch) {
+    OpenThePartyWindow(byTouch, true);
+    Press(byTouch, "Party/NewParty", true);
+    WaitUntil([] { return FindWidget("PartyCreate/CreateParty") != nullptr; }, 3);
+    Press(byTouch, "PartyCreate/CreateParty", true);
+    WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
 }
 
 constexpr const char* kLeadersButtons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
@@ -226,11 +237,7 @@ TEST_P(PartyWindowOpensInPlace, WhereItStandsFromThenOnClearOfTheHotbar) {
             PassTime(0.3f);
             {
                 const SlowFrames slow(static_cast<float>(way.framesPerSecond));
-                OpenThePartyWindow(way.byTouch, true);
-                Press(way.byTouch, "Party/NewParty", true);
-                WaitUntil([] { return FindWidget("PartyCreate/CreateParty") != nullptr; }, 3);
-                Press(way.byTouch, "PartyCreate/CreateParty", true);
-                WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
+                MakeAPartyQuickly(way.byTouch);
                 s_madeWith = LeadersButtons();
                 ExpectTheWindowClearOfTheHotbar(way.byTouch, "in the frame the party is made");
                 for (int frame = 1; frame <= 10; ++frame) {
@@ -406,6 +413,96 @@ INSTANTIATE_TEST_SUITE_P(Languages, PartyWords,
                                                "{0} gruptan ayrıldı.", "Gruptan ayrıldın.", "Grubu yöneten {0} ayrıldı",
                                                "{0} seni gruptan çıkardı.", "{0} oyundan ayrıldı."}),
                          [](const auto& info) { return std::string(info.param.language); });
+
+/// The party window's buttons as one player uses them, in one language.
+struct ButtonsHand {
+    const char* name;
+    const char* language;
+    bool byTouch;
+    int framesPerSecond;
+    const char* alone;
+    const char* chooseFirst;
+};
+
+class PartyButtons : public testing::TestWithParam<ButtonsHand> {};
+
+// A leader alone in the party, then with a member, and then as a member who does not lead: Make leader and Kick say
+// why whenever they change nothing, with quick presses at a few frames a second, and a member sees neither.
+TEST_P(PartyButtons, SayWhyWheneverTheyChangeNothing) {
+    const ButtonsHand& hand = GetParam();
+    StartStarterGame(Options{.usesTouch = hand.byTouch});
+    HostOnLan(NewDeckhand("Warrior", "Hero"));
+    LanguageManager::ChangeLanguage(hand.language);
+    KeepGameMessages();
+    PassTime(0.3f);
+    const SlowFrames slow(static_cast<float>(hand.framesPerSecond));
+    MakeAPartyQuickly(hand.byTouch);
+
+    // Alone, with no row chosen.
+    for (const char* button : {"Party/MakeLeader", "Party/Kick"}) {
+        ForgetTold(UITextKeys::UI_ERROR_ALONE_IN_PARTY);
+        Press(hand.byTouch, button, true);
+        EXPECT_TRUE(HoldsWithin([] { return WasTold(UITextKeys::UI_ERROR_ALONE_IN_PARTY); }, 2)) << button;
+        EXPECT_TRUE(HoldsWithin([&] { return ShowsText(hand.alone); }, 2)) << button;
+    }
+    // Alone, with the player's own row chosen: the host answers why.
+    const auto ownRow = [] {
+        for (UISocialCharacter* row : Engine::Scenes::FindAll<UISocialCharacter>()) {
+            if (row->Data().id == Me().Id()) {
+                return Spot(row->GetNode());
+            }
+        }
+        return Spot(Vector2(-1, -1));
+    };
+    // A person's next tap comes a moment after the last window went.
+    PassTime(0.3f);
+    Press(hand.byTouch, ownRow(), true);
+    for (auto [button, answer] : {std::pair{"Party/MakeLeader", UITextKeys::UI_ERROR_ALREADY_IS_PARTY_LEADER},
+                                  std::pair{"Party/Kick", UITextKeys::UI_ERROR_CANNOT_KICK_PARTY_LEADER}}) {
+        Press(hand.byTouch, button, true);
+        WaitUntil([] { return FindWidget("MessageDialog/Yes") != nullptr; }, 3);
+        Press(hand.byTouch, "MessageDialog/Yes", true);
+        EXPECT_TRUE(HoldsWithin([answer] { return WasTold(answer); }, 3)) << button;
+        WaitUntil([] { return FindWidget("MessageDialog/Okay") != nullptr; }, 3);
+        Press(hand.byTouch, "MessageDialog/Okay", true);
+        WaitUntil([] { return FindWidget("MessageDialog/Okay") == nullptr; }, 3);
+        PassTime(0.3f);
+    }
+
+    // With a member and no row chosen (closing the window lets go of the choice).
+    PuppetGuest bosun(NewDeckhand("Sura", "Bosun"));
+    EXPECT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {bosun.Entity()->Id()})), "done");
+    EXPECT_EQ(Outcome(bosun.Ask(Ids::AcceptPartyInvitation, {Me().PartyId(), Me().Id()})), "done");
+    WaitUntil([] { return GameInstance::JoinedParty->CountMember() == 2; }, 5);
+    Press(hand.byTouch, "Party/Close", true);
+    WaitUntil([] { return FindWidget("Party/Kick") == nullptr; }, 3);
+    OpenThePartyWindow(hand.byTouch, true);
+    for (const char* button : {"Party/MakeLeader", "Party/Kick"}) {
+        ForgetTold(UITextKeys::UI_ERROR_CHOOSE_SOMEONE_FIRST);
+        Press(hand.byTouch, button, true);
+        EXPECT_TRUE(HoldsWithin([] { return WasTold(UITextKeys::UI_ERROR_CHOOSE_SOMEONE_FIRST); }, 2)) << button;
+        EXPECT_TRUE(HoldsWithin([&] { return ShowsText(hand.chooseFirst); }, 2)) << button;
+    }
+
+    // A member who does not lead is offered only Leave.
+    EXPECT_EQ(Outcome(Ask(Ids::ChangePartyLeader, {bosun.Entity()->Id()})), "done");
+    WaitUntil([] { return FindWidget("Party/MakeLeader") == nullptr; }, 3);
+    StepFrames(2);
+    for (const char* button : {"Party/MakeLeader", "Party/Settings", "Party/Kick"}) {
+        EXPECT_EQ(FindWidget(button), nullptr) << button << " is offered to a member who does not lead";
+    }
+    EXPECT_NE(FindWidget("Party/Leave"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, PartyButtons,
+                         testing::Values(ButtonsHand{"ByTouchInTurkishAt5", "TR", true, 5,
+                                                     "Grupta yalnızsın: lider yapılacak ya da çıkarılacak kimse yok.",
+                                                     "Önce listeden birini seç"},
+                                         ButtonsHand{
+                                             "ByMouseInEnglishAt15", "ENG", false, 15,
+                                             "You are alone in the party: there is nobody to make leader or remove.",
+                                             "Choose someone in the list first"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Fenwyr::Testing

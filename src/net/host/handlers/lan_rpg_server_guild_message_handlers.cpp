@@ -202,10 +202,11 @@ void LanRpgServerGuildMessageHandlers::HandleRequestAcceptGuildInvitation(
             SendAddGuildMemberToMembers(guild, guild.GetMember(player.Id()));
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
         };
-        // Answered either way: a refused acceptance has not run out unanswered.
-        _unanswered.Answered(request.guildId, player.Id());
-        return IfAllowed(CanAcceptGuildInvitation(Guilds(), request.guildId, player), join,
-                         UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
+        // A refused acceptance has not run out unanswered either.
+        return IfAllowed(_unanswered.Answer(CanAcceptGuildInvitation(Guilds(), request.guildId, player),
+                                            request.guildId, player.Id(), request.inviterId,
+                                            UITextKeys::UI_ERROR_GUILD_INVITATION_NOT_FOUND),
+                         join, UITextKeys::UI_GUILD_INVITATION_ACCEPTED);
     });
 }
 
@@ -217,10 +218,10 @@ void LanRpgServerGuildMessageHandlers::HandleRequestDeclineGuildInvitation(
             Guilds().RemoveGuildInvitation(guild.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_GUILD_INVITATION_DECLINED);
         };
-        // Answered either way, as an acceptance is.
-        _unanswered.Answered(request.guildId, player.Id());
-        return IfAllowed(CanDeclineGuildInvitation(Guilds(), request.guildId, player), decline,
-                         UITextKeys::UI_GUILD_INVITATION_DECLINED);
+        return IfAllowed(_unanswered.Answer(CanDeclineGuildInvitation(Guilds(), request.guildId, player),
+                                            request.guildId, player.Id(), request.inviterId,
+                                            UITextKeys::UI_ERROR_GUILD_INVITATION_NOT_FOUND),
+                         decline, UITextKeys::UI_GUILD_INVITATION_DECLINED);
     });
 }
 

@@ -137,10 +137,11 @@ void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
             SendFormattedGameMessageToMembers(party, player.Id(), UIFormatKeys::UI_FORMAT_PARTY_MEMBER_JOINED,
                                               {player.CharacterName()});
         };
-        // Answered either way: a refused acceptance has not run out unanswered.
-        _unanswered.Answered(request.partyId, player.Id());
-        return IfAllowed(CanAcceptPartyInvitation(Parties(), request.partyId, player), join,
-                         UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
+        // A refused acceptance has not run out unanswered either.
+        return IfAllowed(_unanswered.Answer(CanAcceptPartyInvitation(Parties(), request.partyId, player),
+                                            request.partyId, player.Id(), request.inviterId,
+                                            UITextKeys::UI_ERROR_PARTY_INVITATION_NOT_FOUND),
+                         join, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
     });
 }
 
@@ -152,10 +153,10 @@ void LanRpgServerPartyMessageHandlers::HandleRequestDeclinePartyInvitation(
             Parties().RemovePartyInvitation(party.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_DECLINED);
         };
-        // Answered either way, as an acceptance is.
-        _unanswered.Answered(request.partyId, player.Id());
-        return IfAllowed(CanDeclinePartyInvitation(Parties(), request.partyId, player), decline,
-                         UITextKeys::UI_PARTY_INVITATION_DECLINED);
+        return IfAllowed(_unanswered.Answer(CanDeclinePartyInvitation(Parties(), request.partyId, player),
+                                            request.partyId, player.Id(), request.inviterId,
+                                            UITextKeys::UI_ERROR_PARTY_INVITATION_NOT_FOUND),
+                         decline, UITextKeys::UI_PARTY_INVITATION_DECLINED);
     });
 }
 

@@ -118,7 +118,7 @@ void UIParty::OnClickChangeLeader() {
     if (!OwningCharacterIsLeader()) {
         return;
     }
-    const std::optional<SocialCharacterData> member = SelectedMember();
+    const std::optional<SocialCharacterData> member = ChosenMember();
     if (!member) {
         return;
     }
@@ -131,6 +131,12 @@ void UIParty::OnClickChangeLeader() {
                 parties->RequestChangePartyLeader({id}, AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
             }
         });
+}
+
+UITextKeys UIParty::NoneChosenReason() const {
+    const PartyData* party = Party();
+    return party && party->CountMember() <= 1 ? UITextKeys::UI_ERROR_ALONE_IN_PARTY
+                                              : UISocialGroupView::NoneChosenReason();
 }
 
 void UIParty::OnClickSettingParty() {

@@ -67,6 +67,8 @@ public:
     void OnClickLeaveParty();
 
 private:
+    /// Alone in the party, there is nobody to choose.
+    UITextKeys NoneChosenReason() const override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

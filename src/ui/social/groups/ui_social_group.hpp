@@ -3,6 +3,7 @@
 #include "core/text/language.hpp"
 #include "core/text/shown.hpp"
 #include "engine/base/text/text.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "ui/framework/ui_list.hpp"
 #include "ui/framework/view_helpers.hpp"
 #include "ui/social/groups/social_actions.hpp"
@@ -203,11 +204,23 @@ protected:
         return selected ? std::optional<SocialCharacterData>(selected->Data()) : std::nullopt;
     }
 
+    /// As `SelectedMember`; with none selected, the player is told why the button did nothing.
+    std::optional<SocialCharacterData> ChosenMember() {
+        std::optional<SocialCharacterData> member = SelectedMember();
+        if (!member) {
+            ClientGenericActions::ClientReceiveGameMessage(NoneChosenReason());
+        }
+        return member;
+    }
+
+    /// Why an action on the selected member does nothing while none is selected.
+    virtual UITextKeys NoneChosenReason() const { return UITextKeys::UI_ERROR_CHOOSE_SOMEONE_FIRST; }
+
 private:
     static std::string Count(int amount) { return Shown::N0(amount); }
 
     void RunOnSelected(SocialAction action) {
-        if (const std::optional<SocialCharacterData> member = SelectedMember()) {
+        if (const std::optional<SocialCharacterData> member = ChosenMember()) {
             SocialActions::Run(action, *member, *this);
         }
     }

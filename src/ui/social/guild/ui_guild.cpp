@@ -414,8 +414,11 @@ void UIGuild::OnClickIncreaseGold() {
 }
 
 void UIGuild::OnClickChangeLeader() {
-    const std::optional<SocialCharacterData> member = SelectedMember();
-    if (!OwningCharacterIsLeader() || !member) {
+    if (!OwningCharacterIsLeader()) {
+        return;
+    }
+    const std::optional<SocialCharacterData> member = ChosenMember();
+    if (!member) {
         return;
     }
     Ask(UITextKeys::UI_GUILD_CHANGE_LEADER,
