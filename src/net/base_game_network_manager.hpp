@@ -208,8 +208,9 @@ protected:
     virtual void SetClientHandlersRef();
     /// Forgets all that a run has left behind.
     virtual void Clean();
-    /// Server: unregisters every player for a map change that `leader` makes and that takes them all along.
-    void UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader);
+    /// Server: unregisters every player for a map change that `leader` makes and that takes them all along. Gives the
+    /// ids of the others.
+    std::vector<std::string> UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader);
     virtual void CleanHandlers();
     /// Gives each client seam the node's own component for it, or else the default one.
     void PrepareClientHandlers();

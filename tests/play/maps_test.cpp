@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <numbers>
 
 namespace Fenwyr {
 namespace {
@@ -202,6 +204,51 @@ TEST(StarterMaps, TheGateToTheShoalsTellsAGuestWhichLevelItAsksForInHisLanguage)
     guest.Do([] { WaitUntil([] { return ShowsText("Yosunlu Sığlık 2. seviyede açılır; sen 1. seviyedesin."); }, 3); });
     PassTime(1);
     EXPECT_TRUE(guest.Holds([] { return Scenes::ActiveName() == "drykeel"; }));
+}
+
+/// Which way a character faces, in degrees about the upright, from -180 to 180.
+float HeadingOf(const BasePlayerCharacterEntity& character) {
+    const Vector3 forward = character.GetNode().Rotation() * Math::kForward;
+    return std::atan2(forward.x, forward.z) * 180.0f / std::numbers::pi_v<float>;
+}
+
+// The host who walks into the gate to the shoals takes his guest along, and both come out facing the way the gate sends
+// them, whichever way each faced as he went in: the guest on his own screen as on the host's.
+TEST(StarterMaps, AGuestTakenThroughAGateFacesTheWayItSendsHimAsTheHostDoes) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand());
+    host.SetLevel(2);
+    BasePlayerCharacterEntity& visitor = AdmitDeckhandBeside(guest, host);
+    visitor.SetLevel(2);
+    const WarpPortalEntity& gate = PortalTo("Wrackweed Shoals");
+    ASSERT_TRUE(gate.warpOverrideRotation);
+    const float sent = gate.warpToRotation.y;
+    // The guest walks back toward the town, away from where the gate sends him.
+    guest.Do([] {
+        HoldKey(Engine::KeyCode::S);
+        PassTime(0.6f);
+        ReleaseKey(Engine::KeyCode::S);
+        PassTime(0.5f);
+    });
+    host.Teleport(gate.Position(), Math::LookRotation(Math::kRight), false);
+    WaitUntil([] { return Engine::Scenes::ActiveName() == "wrackweed_shoals"; }, 10);
+    guest.Do([] {
+        WaitUntil([] { return Engine::Scenes::ActiveName() == "wrackweed_shoals" && Network().OwnCharacterEntity(); },
+                  10);
+    });
+    PassTime(1);
+    EXPECT_NEAR(HeadingOf(Me()), sent, 1.0f) << "the host";
+    guest.Do(
+        [](const std::string& heading) {
+            EXPECT_NEAR(HeadingOf(Me()), std::stof(heading), 1.0f) << "the guest on his own screen";
+        },
+        std::to_string(sent));
+    const auto others = Engine::Scenes::FindAll<BasePlayerCharacterEntity>();
+    const auto copy =
+        std::ranges::find_if(others, [](const BasePlayerCharacterEntity* other) { return other != &Me(); });
+    ASSERT_NE(copy, others.end());
+    EXPECT_NEAR(HeadingOf(**copy), sent, 1.0f) << "the guest on the host's screen";
 }
 
 // The dungeon's six minutes count down beside the player's name, and only there.

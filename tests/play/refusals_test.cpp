@@ -389,6 +389,21 @@ void PressAnEmptySlot(const std::string& language, KeyCode key, float framesPerS
     }
 }
 
+/// Opens the assign window on an empty slot, by a tap in touch play or a right-click, and chooses to empty that slot.
+void EmptyAnEmptySlot(const std::string& language, bool usesTouch, float framesPerSecond) {
+    EnterTownIn(language, Options{.usesTouch = usesTouch});
+    const std::string bar = usesTouch ? "TouchHotkeyBar" : "HotkeyBar";
+    WaitUntil([&] { return FindWidget(bar + "/Hotkey1") != nullptr; }, 5);
+    PassTime(1);
+    const SlowFrames slow(framesPerSecond);
+    usesTouch ? QuickTap(bar + "/Hotkey3") : Click(bar + "/Hotkey3", 1);
+    WaitUntil([&] { return FindWidget(bar + "/HotkeyAssigner") != nullptr; }, 2);
+    usesTouch ? QuickTap("HotkeyAssigner/Clear") : ClickOnArrival("HotkeyAssigner/Clear");
+    PassTime(0.5f);
+    // The window stays to be filled.
+    EXPECT_TRUE(FindWidget(bar + "/HotkeyAssigner"));
+}
+
 /// Drags Capstan Turn, not yet learnt, from the skill window onto the first slot of the bar.
 void DragAnUnlearntSkillOntoTheBar(const std::string& language, int level, float skillPoints, float framesPerSecond) {
     BasePlayerCharacterEntity& hero = EnterTownIn(language);
@@ -1157,6 +1172,14 @@ const Refusal kRefusals[] = {
     {"PressTheKeyOfTheTenthEmptySlotAt15FramesASecond",
      [](const std::string& language) { PressAnEmptySlot(language, KeyCode::Digit0, 15); },
      "Slot 0 is empty: drag an item or a skill onto it.", "0 numaralı yuva boş: üstüne bir eşya ya da beceri sürükle."},
+    {"TapEmptyTheSlotOnAnEmptySlotAt5FramesASecond",
+     [](const std::string& language) { EmptyAnEmptySlot(language, true, 5); },
+     "Slot 3 is already empty: choose what goes on it, or close the window.",
+     "3 numaralı yuva zaten boş: üstüne konacak şeyi seç ya da pencereyi kapat."},
+    {"ClickEmptyTheSlotOnAnEmptySlotAt15FramesASecond",
+     [](const std::string& language) { EmptyAnEmptySlot(language, false, 15); },
+     "Slot 3 is already empty: choose what goes on it, or close the window.",
+     "3 numaralı yuva zaten boş: üstüne konacak şeyi seç ya da pencereyi kapat."},
     {"ClickAnEmptySlotAt5FramesASecond",
      [](const std::string& language) { PressAnEmptySlot(language, KeyCode::None, 5, "HotkeyBar/Hotkey7"); },
      "Slot 7 is empty: drag an item or a skill onto it.", "7 numaralı yuva boş: üstüne bir eşya ya da beceri sürükle."},

@@ -224,11 +224,12 @@ void LanRpgNetworkManager::ChangeMap(BasePlayerCharacterEntity& host, BaseMapInf
     });
     SaveSystem().OnSceneChanging();
 
-    UnregisterAllAlongWith(host);
+    std::vector<std::string> travellers = UnregisterAllAlongWith(host);
     // Gone at once, so that no later save puts its old position in place of the new one.
     host.NetworkDestroy();
     ServerBuildingHandlers->ClearBuildings();
     ServerStorageHandlers->ClearStorage();
+    _lastCrossing = rotation ? std::optional(Crossing{map.Id(), std::move(travellers), *rotation}) : std::nullopt;
     SetMapInfo(&map);
     ServerSceneChange(GetSceneInfo(&map));
 }

@@ -115,6 +115,8 @@ private:
     bool MayEnter(ConnectionId connectionId, const PlayerCharacterData& character) const;
     bool Admit(ConnectionId connectionId, PendingCharacter& arrival);
     void SpawnPendingCharacters();
+    /// Whether the character is a guest whom the host's last crossing took along and who now arrives on its map.
+    bool IsArrivingWithTheHost(const PlayerCharacterData& character, const BaseMapInfo& map);
     void ChangeMap(BasePlayerCharacterEntity& host, BaseMapInfo& map, const Vector3& position,
                    const std::optional<Vector3>& rotation);
     void CopyToSelectedCharacter(const BasePlayerCharacterEntity& entity);
@@ -135,6 +137,15 @@ private:
     /// By character id, for as long as this host runs.
     std::unordered_map<std::string, ServerOnlyRecord> _serverOnlyRecords;
     double _lastSaveTime = 0;
+    /// The host's last going to another map by a way that sets the heading of its travellers, such as a gate: the map
+    /// arrived on, the guests taken along who have yet to arrive, and the heading that they take there as the host
+    /// does.
+    struct Crossing {
+        std::string toMap;
+        std::vector<std::string> travellers;
+        Vector3 rotation;
+    };
+    std::optional<Crossing> _lastCrossing;
 };
 
 } // namespace Fenwyr

@@ -34,10 +34,15 @@ int TemplateOf(const PlayerCharacterData& character, std::optional<int>& metaDat
     return hashAssetId;
 }
 
-void MoveToEnterPoint(PlayerCharacterData& character, const BaseMapInfo& map) {
+/// A guest whom the host took along through a gate that sets the heading of its travellers faces that way, as the host
+/// does.
+void MoveToEnterPoint(PlayerCharacterData& character, const BaseMapInfo& map, const Vector3* crossingRotation) {
     // A position on another map means nothing here.
     if (character.CurrentMapName() != map.Id()) {
         character.SetCurrentPosition(map.startPosition);
+    }
+    if (crossingRotation) {
+        character.SetCurrentRotation(*crossingRotation);
     }
     const MapPoint point = map.GetEnterMapPoint(character);
     character.SetCurrentMapName(point.mapName);
@@ -99,6 +104,14 @@ void RestoreGroups(BasePlayerCharacterEntity& player) {
 }
 
 } // namespace
+
+bool LanRpgNetworkManager::IsArrivingWithTheHost(const PlayerCharacterData& character, const BaseMapInfo& map) {
+    if (!_lastCrossing || _lastCrossing->toMap != map.Id()) {
+        return false;
+    }
+    // Once only: a guest who leaves and joins again comes as he left.
+    return std::erase(_lastCrossing->travellers, character.Id()) > 0;
+}
 
 void LanRpgNetworkManager::SerializeClientReadyData(ByteWriter& writer) {
     if (!selectedCharacter) {
@@ -224,7 +237,7 @@ BasePlayerCharacterEntity* LanRpgNetworkManager::SpawnPlayerCharacter(Connection
         return nullptr;
     }
     if (const BaseMapInfo* map = CurrentMapInfo()) {
-        MoveToEnterPoint(character, *map);
+        MoveToEnterPoint(character, *map, IsArrivingWithTheHost(character, *map) ? &_lastCrossing->rotation : nullptr);
     }
     ClearParty(character);
     character.SetGuildId(0);

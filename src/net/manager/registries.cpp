@@ -54,7 +54,7 @@ void BaseGameNetworkManager::UnregisterPlayerCharacter(ConnectionId connectionId
     }
 }
 
-void BaseGameNetworkManager::UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader) {
+std::vector<std::string> BaseGameNetworkManager::UnregisterAllAlongWith(const BasePlayerCharacterEntity& leader) {
     _takenAlong = {leader.Id(), {}};
     for (const ConnectionId connectionId : Server().ConnectionIds()) {
         if (const IPlayerCharacterData* character = ServerUserHandlers->TryGetPlayerCharacter(connectionId);
@@ -65,6 +65,7 @@ void BaseGameNetworkManager::UnregisterAllAlongWith(const BasePlayerCharacterEnt
         }
         UnregisterPlayerCharacter(connectionId);
     }
+    return _takenAlong.ids;
 }
 
 void BaseGameNetworkManager::RegisterUserId(ConnectionId connectionId, const std::string& userId) {

@@ -81,6 +81,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_WAY_BLOCKED, .leadingNames = 1},
     // A slot goes by the name written on it.
     {.format = UIFormatKeys::UI_FORMAT_EMPTY_HOTKEY, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_HOTKEY_ALREADY_EMPTY, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, .leadingNames = 2},

@@ -1298,6 +1298,35 @@ TEST(TouchGameplay, OnADesktopTheJournalsButtonsStandInOnePlaceWhicheverQuestAnd
     ExpectTheJournalsButtonsToStayWhereTheyStood(false);
 }
 
+// The journal opened by a tap on the menu keeps clear of the touch controls of a fight that it would lie over, the
+// weapons' bar at the screen's foot among them, so that each stays within reach of a finger while the journal is
+// open, at the shapes of a desktop window, an old tablet and a phone, with a short quest's page and with the longest.
+TEST(TouchGameplay, TheQuestJournalLeavesTheControlsOfAFightWithinReach) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        Engine::Screen::SetResolution(width, height, Engine::FullScreenMode::Windowed);
+        for (const auto [quest, page] :
+             {std::pair{"Thrice Hammered", "short"}, std::pair{"The Thirsty Three", "long"}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", quest, width, height));
+            hero.Quests().Clear();
+            hero.Quests().Add(CharacterQuest::Create(IdOf(quest), 0));
+            PassTime(0.5f);
+            const SlowFrames slow(5);
+            FromTheMenu("OpenQuests");
+            WaitUntil([] { return Open("Quests"); }, 3);
+            PassTime(0.5f);
+            SavePicture(fmt::format("journal_beside_the_controls_{}_{}", width, page));
+            const Engine::Rect journal = ScreenRectOf("Quests");
+            for (const char* control : {"Gameplay/WeaponSets", "Gameplay/TouchHotkeyBar", "MoveJoystick/Reach",
+                                        "Actions/Attack", "Actions/Jump", "Actions/Target"}) {
+                EXPECT_FALSE(journal.Overlaps(ScreenRectOf(control))) << "the journal covers " << control;
+            }
+            CloseWithTaps({"Quests"});
+            UIWindow::ForgetWhereWindowsOpened();
+        }
+    }
+}
+
 /// A window that a player opens from the menu or from a bag item's details, and the ways it may first open in a run.
 struct FirstOpenings {
     const char* window;
@@ -1374,10 +1403,10 @@ void PrintTo(const FirstOpenings& row, std::ostream* out) {
 class WindowsFirstOpening : public testing::TestWithParam<FirstOpenings> {};
 
 // Each window's first opening of a run puts its close button at one place whatever it shows, on whichever map, and
-// as far below the screen's top at the shapes of a desktop window, an old tablet and a phone, clear of the vitals and
-// of the touch hotbar: the journal with each quest of the story, the skills, the character window and the map on two
-// maps, the socket window on two items and the refine window with and without a chosen item. Each opening after the
-// first is made as after a restart.
+// as far below the screen's top at the shapes of a desktop window, an old tablet and a phone, clear of the vitals, of
+// the touch hotbar and of the weapons' bar: the journal with each quest of the story, the skills, the character window
+// and the map on two maps, the socket window on two items and the refine window with and without a chosen item. Each
+// opening after the first is made as after a restart.
 TEST_P(WindowsFirstOpening, AtOnePlaceWhateverItShows) {
     const FirstOpenings& row = GetParam();
     EnterTown("Warrior", Options{.usesTouch = true}).SetLevel(5);
@@ -1408,6 +1437,7 @@ TEST_P(WindowsFirstOpening, AtOnePlaceWhateverItShows) {
             first = first.value_or(close);
             EXPECT_FALSE(window.Overlaps(ScreenRectOf("Vitals"))) << "the window covers the vitals";
             EXPECT_FALSE(window.Overlaps(ScreenRectOf("TouchHotkeyBar"))) << "the window covers the hotbar";
+            EXPECT_FALSE(window.Overlaps(ScreenRectOf("Gameplay/WeaponSets"))) << "the window covers the weapons' bar";
             const float below = (Engine::Screen::Height() - close.Max().y) / scale;
             EXPECT_NEAR(below, belowTheTop.value_or(below), 0.5f) << "the close button stands elsewhere below the top";
             belowTheTop = belowTheTop.value_or(below);

@@ -257,12 +257,14 @@ void UICharacterHotkey::OnClickUse() {
     Use({}, 1);
 }
 
-void UICharacterHotkey::TellEmpty() const {
-    // The slot goes by the key written on it, as the player sees it.
+std::string UICharacterHotkey::ShownName() const {
     const Engine::Node* key = GetNode().FindChild("Key");
     const auto* label = key ? key->FindComponent<Engine::Label>() : nullptr;
-    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_EMPTY_HOTKEY,
-                                                   {label ? label->PlainText() : HotkeyId()});
+    return label ? label->PlainText() : HotkeyId();
+}
+
+void UICharacterHotkey::TellEmpty() const {
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_EMPTY_HOTKEY, {ShownName()});
 }
 
 bool UICharacterHotkey::AskForBulkAmount() {

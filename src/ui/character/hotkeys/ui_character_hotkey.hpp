@@ -58,6 +58,8 @@ public:
 
     void Setup(UICharacterHotkeys* bar, UICharacterHotkeyAssigner* assigner, CharacterHotkey data, int indexOfData);
     const std::string& HotkeyId() const { return _data.hotkeyId; }
+    /// The key written on it, as the player sees it, which names it in what the player is told.
+    std::string ShownName() const;
     /// In the playing character's hotkeys; -1 without a record.
     int IndexOfData() const { return _indexOfData; }
     UICharacterHotkeys* Bar() const;

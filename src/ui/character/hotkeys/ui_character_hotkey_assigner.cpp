@@ -7,6 +7,7 @@
 #include "game/game_instance.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "gamedata/skills/guild_skill.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "ui/character/hotkeys/ui_character_hotkey.hpp"
 #include "ui/character/hotkeys/ui_character_hotkeys.hpp"
@@ -211,6 +212,12 @@ void UICharacterHotkeyAssigner::OnSelectGuildSkill(UIGuildSkill& ui) {
 
 void UICharacterHotkeyAssigner::OnClickUnAssign() {
     BasePlayerCharacterEntity* entity = GameInstance::PlayingCharacterEntity();
+    // A slot that holds nothing has nothing to clear: the window stays open for what is to go on it.
+    if (entity && uiCharacterHotkey && uiCharacterHotkey->Data().type == HotkeyType::None) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_HOTKEY_ALREADY_EMPTY,
+                                                       {uiCharacterHotkey->ShownName()});
+        return;
+    }
     if (entity && uiCharacterHotkey) {
         entity->UnAssignHotkey(uiCharacterHotkey->HotkeyId());
     }

@@ -15,7 +15,8 @@ namespace Engine {
 class RectTransform;
 }
 
-/// Lists what a slot accepts; picking one assigns it at once, and a control clears the slot.
+/// Lists what a slot accepts; picking one assigns it at once, and a control clears the slot, or says that there is
+/// nothing on it to clear.
 class UICharacterHotkeyAssigner final : public UIBase {
 public:
     Engine::Ref<UICharacterHotkey> uiCharacterHotkey;
