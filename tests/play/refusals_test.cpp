@@ -14,11 +14,13 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "game/handlers/inventory_handlers.hpp"
+#include "game/handlers/storage_handlers.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/base_skill.hpp"
 #include "net/asking.hpp"
 #include "net/protocol/inventory_messages.hpp"
+#include "net/server/storage_access.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/character/character_skill_usage.hpp"
 #include "records/extensions/character_relates_data_extensions.hpp"
@@ -868,6 +870,27 @@ const Refusal kRefusals[] = {
      },
      "Only what is in the bag can be sold: take it off first, then carry it from the bag onto the goods.",
      "Yalnızca çantadakiler satılabilir: önce onu çıkar, sonra çantadan malların üstüne taşı."},
+    {"DropAStoredStackOnTheShop",
+     [](const std::string& language) {
+         // A talk ends the one before and the windows it opened, so no keeper's talk leaves a storage open beside a
+         // shop; here the storage opens beside the shop without one, kept open while the player stays by the shop.
+         BasePlayerCharacterEntity& hero = EnterTownIn(language);
+         const StorageId storage = *GetStorageId(hero, StorageType::Player, 0);
+         GameInstance::ServerStorageHandlers->SetStorageItems(storage,
+                                                              {CharacterItem::Create(IdOf("Kelp Broth"), 1, 3)});
+         NpcEntity& pimsa =
+             ClickInTalk("Chandler Pimsa", language == "TR" ? "Mallarını göster." : "Show me your goods.");
+         WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr; }, 5);
+         GameInstance::ServerStorageHandlers->OpenStorage(hero.GetConnectionId(), hero, &pimsa, storage);
+         WaitUntil([] { return FindWidget("Storage/Grid/Content/StorageCell") != nullptr; }, 5);
+         // It opens over the goods, so the player first takes it aside by its title.
+         Drag("Storage/TitleBar", ScreenRectOf("Storage/TitleBar").Center() + Vector2(600, 0));
+         const SlowFrames slow(15);
+         Drag("Storage/Grid/Content/StorageCell", "NpcDialog/Goods");
+     },
+     "Only what is in the bag can be sold: carry it out of the storage into the bag first, then from the bag onto "
+     "the goods.",
+     "Yalnızca çantadakiler satılabilir: önce onu depodan çantaya, sonra çantadan malların üstüne taşı."},
     {"ChooseAnEmptyEquipmentSlot",
      [](const std::string& language) {
          EnterTownIn(language);

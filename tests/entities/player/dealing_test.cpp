@@ -82,18 +82,25 @@ TEST_F(Trade, SwapsWhatBothOffered) {
     EXPECT_EQ(noDatabase.Messages().size(), 2u);
 }
 
-TEST_F(Trade, MovesNothingWhenAnOfferNoLongerHolds) {
-    const std::function<void(BasePlayerCharacterEntity&)> cheats[] = {
-        [](auto& player) { DecreaseItems(player, IdOf("Pebble"), 7); },
-        [](auto& player) { player.SetGold(99); },
-        [](auto& player) {
-            const int index = IndexOfNonEquipItem(player, IdOf("Pebble"));
-            CharacterItem changed = player.NonEquipItems()[index];
-            changed.level = 2;
-            player.NonEquipItems().Set(index, changed);
-        },
+// Each side is told what of the offer is gone: the hero in his own words, the guest in the words of the partner's.
+TEST_F(Trade, MovesNothingWhenAnOfferNoLongerHoldsAndTellsWhatIsGone) {
+    struct Cheat {
+        std::function<void(BasePlayerCharacterEntity&)> cheat;
+        /// The gold and the stacks that are gone, as the notice carries them.
+        TradedGoods gone;
     };
-    for (const auto& cheat : cheats) {
+    const Cheat cheats[] = {
+        {[](auto& player) { DecreaseItems(player, IdOf("Pebble"), 7); }, {.items = {{1, IdOf("Pebble")}}}},
+        {[](auto& player) { player.SetGold(99); }, {.gold = 1}},
+        {[](auto& player) {
+             const int index = IndexOfNonEquipItem(player, IdOf("Pebble"));
+             CharacterItem changed = player.NonEquipItems()[index];
+             changed.level = 2;
+             player.NonEquipItems().Set(index, changed);
+         },
+         {.items = {{4, IdOf("Pebble")}}}},
+    };
+    for (const auto& [cheat, gone] : cheats) {
         hero.NonEquipItems().Clear();
         guest.NonEquipItems().Clear();
         hero.SetGold(1000);
@@ -103,8 +110,13 @@ TEST_F(Trade, MovesNothingWhenAnOfferNoLongerHolds) {
 
         ExpectNothingReceived();
         EXPECT_EQ(guest.Gold(), 1000);
-        EXPECT_TRUE(WasTold(UI_ERROR_DEALING_CANCELED));
-        EXPECT_TRUE(GuestWasTold(UI_ERROR_DEALING_CANCELED));
+        EXPECT_EQ(WasTold(UIFormatKeys::UI_FORMAT_TRADE_OFFER_FELL_SHORT),
+                  std::vector<std::string>({guest.CharacterName(), gone.Write()}));
+        EXPECT_FALSE(WasTold(UI_ERROR_DEALING_CANCELED));
+        EXPECT_TRUE(peer.Holds([] {
+            return WasTold(UIFormatKeys::UI_FORMAT_TRADE_PARTNERS_OFFER_FELL_SHORT) &&
+                   !WasTold(UI_ERROR_DEALING_CANCELED);
+        }));
     }
 }
 

@@ -5,11 +5,16 @@
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/bank_handlers.hpp"
+#include "net/client/hubs/client_bank_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
+#include "records/extensions/inventory_extensions.hpp"
+#include "records/extensions/lookup_extensions.hpp"
 #include "records/social/social_group_data.hpp"
 #include "support/frames.hpp"
 #include "support/game/controls.hpp"
 #include "support/game/game_messages.hpp"
+#include "support/game/proving_ground.hpp"
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/game/two_players.hpp"
@@ -19,6 +24,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -375,12 +381,54 @@ struct CallingOff {
     float framesPerSecond;
 };
 
-/// In the language of "ENG" or "TR": the words told to the one who called a trade with `name` off, or to the other.
-std::string CalledOff(std::string_view language, bool byMe, const std::string& name) {
-    if (language == "TR") {
-        return byMe ? name + " ile takası iptal ettin." : name + " takası iptal etti.";
-    }
-    return byMe ? "You called off the trade with " + name + "." : name + " called off the trade.";
+/// How a trade, or the request for one, comes to its end.
+enum class End : std::uint8_t {
+    HostCallsOff,
+    GuestCallsOff,
+    GuestDeclines,
+    HostDeclines,
+    /// Of the 3 Kelp Broth that the host offered, 2 leave its bag before both confirm.
+    HostsOfferFallsShort,
+    /// The guest offered its 100 gold and then puts 40 into the bank.
+    GuestsOfferFallsShort,
+};
+
+struct Ending {
+    const char* name;
+    End end;
+    /// What the host reads, naming the guest, and what the guest reads, naming the host.
+    Told host;
+    Told guest;
+};
+
+constexpr Told kCalledOffByYou{"You called off the trade with {}.", "{} ile takası iptal ettin."};
+constexpr Told kCalledOff{"{} called off the trade.", "{} takası iptal etti."};
+constexpr Told kDeclinedByYou{"You declined the trade request from {}.",
+                              "{} adlı oyuncunun takas isteğini geri çevirdin."};
+constexpr Told kDeclined{"{} declined your trade request.", "{} takas isteğini geri çevirdi."};
+
+const Ending kEndings[] = {
+    {"HostCallsOff", End::HostCallsOff, kCalledOffByYou, kCalledOff},
+    {"GuestCallsOff", End::GuestCallsOff, kCalledOff, kCalledOffByYou},
+    {"GuestDeclines", End::GuestDeclines, kDeclined, kDeclinedByYou},
+    {"HostDeclines", End::HostDeclines, kDeclinedByYou, kDeclined},
+    {"HostsOfferFallsShort",
+     End::HostsOfferFallsShort,
+     {"The trade with {} is off: you no longer have all you offered (2 Kelp Broth short).",
+      "{} ile takas bozuldu: teklif ettiklerinin hepsi artık sende yok (2 Yosun Çorbası eksik)."},
+     {"The trade with {} is off: they no longer have all they offered (2 Kelp Broth short).",
+      "{} ile takas bozuldu: teklif ettiklerinin hepsi artık onda yok (2 Yosun Çorbası eksik)."}},
+    {"GuestsOfferFallsShort",
+     End::GuestsOfferFallsShort,
+     {"The trade with {} is off: they no longer have all they offered (40 Gold short).",
+      "{} ile takas bozuldu: teklif ettiklerinin hepsi artık onda yok (40 Altın eksik)."},
+     {"The trade with {} is off: you no longer have all you offered (40 Gold short).",
+      "{} ile takas bozuldu: teklif ettiklerinin hepsi artık sende yok (40 Altın eksik)."}},
+};
+
+/// Unlike `WaitToBeTold`, goes on when the words do not come, so that each way of ending is tried.
+void ExpectToBeTold(const std::string& words) {
+    EXPECT_TRUE(HoldsWithin([&] { return ShowsText(words); }, 5)) << "not told: " << words;
 }
 
 void AcceptTheTrade() {
@@ -389,18 +437,54 @@ void AcceptTheTrade() {
     WaitUntil([] { return FindWidget("Dealing/Buttons/Cancel") != nullptr; }, 5);
 }
 
-/// Cancel, pressed and let go between two frames at so many frames a second.
-void CallTheTradeOff(const std::string& framesPerSecond) {
-    const SlowFrames slow(std::stof(framesPerSecond));
-    ClickOnArrival("Dealing/Buttons/Cancel");
+/// From "BUTTON RATE": waits for that button, then presses and lets it go between two frames at that rate.
+void PressWhenShown(const std::string& buttonAndRate) {
+    const std::string button = buttonAndRate.substr(0, buttonAndRate.find(' '));
+    WaitUntil([&] { return FindWidget(button) != nullptr; }, 5);
+    ClickAtRate(buttonAndRate);
     PassTime(0.5f);
 }
 
-class TradeCalledOff : public testing::TestWithParam<CallingOff> {};
+/// Both sides lock, the host's offer or the guest's falls short, and then both confirm.
+void ConfirmAfterAnOfferFellShort(Peer& guest, BasePlayerCharacterEntity& host, BasePlayerCharacterEntity& visitor,
+                                  bool hostFallsShort, const std::string& rate) {
+    if (hostFallsShort) {
+        Give(host, "Kelp Broth", 3);
+        const int broth = IndexOfNonEquipItem(host, IdOf("Kelp Broth"));
+        host.Dealing().CallCmdSetDealingItem(host.NonEquipItems()[broth].id, 3);
+        WaitUntil([&] { return host.Dealing().DealingItems().size() == 1; }, 3);
+    } else {
+        visitor.SetGold(100);
+        PassTime(0.5f);
+        guest.Do([] { GameInstance::PlayingCharacterEntity()->Dealing().CallCmdSetDealingGold(100); });
+        WaitUntil([&] { return visitor.Dealing().DealingGold() == 100; }, 3);
+    }
+    PressWhenShown("Dealing/Buttons/Lock " + rate);
+    guest.Do(PressWhenShown, "Dealing/Buttons/Lock " + rate);
+    if (hostFallsShort) {
+        const int broth = IndexOfNonEquipItem(host, IdOf("Kelp Broth"));
+        ASSERT_TRUE(DecreaseItemsByIndex(host, broth, host.NonEquipItems()[broth].amount - 1, false));
+    } else {
+        guest.Do([] {
+            GameInstance::ClientBankHandlers->RequestDepositUserGold({.gold = 40},
+                                                                     ClientBankActions::ResponseDepositUserGold);
+        });
+        WaitUntil([&] { return visitor.Gold() == 60; }, 3);
+    }
+    PressWhenShown("Dealing/Buttons/Confirm " + rate);
+    guest.Do(PressWhenShown, "Dealing/Buttons/Confirm " + rate);
+}
 
-// The host calls a trade off with its window's Cancel, and then the guest calls the next one off with its own: each
-// side reads who called it off, in its own language, and nobody reads the nameless words.
-TEST_P(TradeCalledOff, EachSideIsToldWhoCalledItOff) {
+void PrintTo(const CallingOff& sides, std::ostream* out) {
+    *out << "host in " << sides.hostLanguage << " at " << sides.framesPerSecond << " frames a second";
+}
+
+class TradeEnds : public testing::TestWithParam<CallingOff> {};
+
+// A trade, or its request, ends in each of the ways a player brings about by his window's buttons, pressed between two
+// frames: each side reads who ended it, and why where an offer no longer holds, in its own language, and nobody reads
+// the nameless words of a cancelled trade.
+TEST_P(TradeEnds, EachSideIsToldWhoEndedItAndWhy) {
     const CallingOff sides = GetParam();
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
@@ -409,19 +493,41 @@ TEST_P(TradeCalledOff, EachSideIsToldWhoCalledItOff) {
     guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, sides.guestLanguage);
     BasePlayerCharacterEntity& visitor = AdmitDeckhandBeside(guest, host);
     const std::string nameless = LanguageManager::GetText("UI_ERROR_DEALING_CANCELED");
+    const std::string rate = std::to_string(sides.framesPerSecond);
 
-    for (const bool hostCalls : {true, false}) {
-        ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(visitor.GetObjectId()));
-        guest.Do(AcceptTheTrade);
-        WaitUntil([] { return FindWidget("Dealing/Buttons/Cancel") != nullptr; }, 5);
-        if (hostCalls) {
-            CallTheTradeOff(std::to_string(sides.framesPerSecond));
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.name);
+        if (ending.end == End::HostDeclines) {
+            guest.Do(AskTheHostByMouse, "Trade " + rate);
         } else {
-            guest.Do(CallTheTradeOff, std::to_string(sides.framesPerSecond));
+            ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(visitor.GetObjectId()));
         }
-        WaitToBeTold(CalledOff(sides.hostLanguage, hostCalls, "Guest"));
-        guest.Do(WaitToBeTold, CalledOff(sides.guestLanguage, !hostCalls, "Hero"));
+        switch (ending.end) {
+        case End::HostCallsOff:
+            guest.Do(AcceptTheTrade);
+            PressWhenShown("Dealing/Buttons/Cancel " + rate);
+            break;
+        case End::GuestCallsOff:
+            guest.Do(AcceptTheTrade);
+            WaitUntil([] { return FindWidget("Dealing/Buttons/Cancel") != nullptr; }, 5);
+            guest.Do(PressWhenShown, "Dealing/Buttons/Cancel " + rate);
+            break;
+        case End::GuestDeclines:
+            guest.Do(PressWhenShown, "DealRequest/Decline " + rate);
+            break;
+        case End::HostDeclines:
+            PressWhenShown("DealRequest/Decline " + rate);
+            break;
+        case End::HostsOfferFallsShort:
+        case End::GuestsOfferFallsShort:
+            guest.Do(AcceptTheTrade);
+            ConfirmAfterAnOfferFellShort(guest, host, visitor, ending.end == End::HostsOfferFallsShort, rate);
+            break;
+        }
+        ExpectToBeTold(ending.host.In(sides.hostLanguage, "Guest"));
+        guest.Do(ExpectToBeTold, ending.guest.In(sides.guestLanguage, "Hero"));
         EXPECT_FALSE(host.IsDealing());
+        EXPECT_FALSE(visitor.IsDealing());
         EXPECT_FALSE(FindWidget("Dealing/Buttons/Cancel"));
         EXPECT_FALSE(ShowsText(nameless));
         guest.Do([] {
@@ -433,8 +539,7 @@ TEST_P(TradeCalledOff, EachSideIsToldWhoCalledItOff) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TradeCalledOff,
-                         testing::Values(CallingOff{"ENG", "TR", 5}, CallingOff{"TR", "ENG", 15}),
+INSTANTIATE_TEST_SUITE_P(Languages, TradeEnds, testing::Values(CallingOff{"ENG", "TR", 5}, CallingOff{"TR", "ENG", 15}),
                          [](const auto& info) {
                              return fmt::format("Host{}At{}", info.param.hostLanguage,
                                                 static_cast<int>(info.param.framesPerSecond));

@@ -23,6 +23,7 @@ struct TradedGoods {
     std::vector<std::pair<int, int>> items;
 
     void Add(const CharacterItem& item) { items.emplace_back(item.amount, item.dataId); }
+    bool IsNothing() const { return gold <= 0 && items.empty(); }
     std::string Write() const;
     /// Whatever does not read as goods is left out.
     static TradedGoods Read(std::string_view text);

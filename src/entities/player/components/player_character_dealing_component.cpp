@@ -17,12 +17,13 @@
 namespace Fenwyr {
 namespace {
 
-/// Whether the stack still has what was offered of it. Only its lock may have run down meanwhile.
-bool Covers(CharacterItem stack, const CharacterItem& offered) {
-    const bool isEnough = stack.amount >= offered.amount;
+/// How much of what was offered of it the stack still has: none once it is no longer the stack offered. Only its lock
+/// may have run down meanwhile.
+int StillHeld(CharacterItem stack, const CharacterItem& offered) {
+    const int held = std::min(stack.amount, offered.amount);
     stack.amount = offered.amount;
     stack.lockRemainsDuration = offered.lockRemainsDuration;
-    return isEnough && stack == offered;
+    return stack == offered ? held : 0;
 }
 
 void LogDeal(const BasePlayerCharacterEntity& giver, const BasePlayerCharacterEntity& receiver,
@@ -216,10 +217,18 @@ void PlayerCharacterDealingComponent::OpenTradeWith(const Self& partner) {
 }
 
 void PlayerCharacterDealingComponent::CmdDeclineDealingRequest() {
-    if (const Self* partner = Partner()) {
+    const Self* partner = Partner();
+    if (partner) {
         partner->Tell(UITextKeys::UI_ERROR_DEALING_REQUEST_DECLINED);
     }
     Tell(UITextKeys::UI_ERROR_DEALING_REQUEST_DECLINED);
+    // Each side then reads who declined whose request.
+    if (partner) {
+        PairingNotices::Tell(partner->Entity(), UIFormatKeys::UI_FORMAT_TRADE_REQUEST_DECLINED,
+                             {Entity().CharacterName()});
+        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_TRADE_REQUEST_DECLINED_BY_YOU,
+                             {partner->Entity().CharacterName()});
+    }
     StopDealing();
 }
 
@@ -298,19 +307,35 @@ void PlayerCharacterDealingComponent::CmdCancelDealing() {
     StopDealing();
 }
 
-bool PlayerCharacterDealingComponent::HoldsOffer() const {
+TradedGoods PlayerCharacterDealingComponent::Shortfall() const {
     const BasePlayerCharacterEntity& player = Entity();
-    return _dealingGold <= std::max(0, player.Gold()) &&
-           std::ranges::all_of(_dealingItems, [&player](const CharacterItem& offered) {
-               const int index = IndexOfNonEquipItem(player, offered.id);
-               return index >= 0 && Covers(player.NonEquipItems()[index], offered);
-           });
+    TradedGoods missing{.gold = std::max(0, _dealingGold - std::max(0, player.Gold()))};
+    for (const CharacterItem& offered : _dealingItems) {
+        const int index = IndexOfNonEquipItem(player, offered.id);
+        const int held = index >= 0 ? StillHeld(player.NonEquipItems()[index], offered) : 0;
+        if (held < offered.amount) {
+            missing.items.emplace_back(offered.amount - held, offered.dataId);
+        }
+    }
+    return missing;
 }
 
 bool PlayerCharacterDealingComponent::CanExchangeWith(const Self& partner) const {
-    if (!HoldsOffer() || !partner.HoldsOffer()) {
-        Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
-        partner.Tell(UITextKeys::UI_ERROR_DEALING_CANCELED);
+    bool isShort = false;
+    for (const auto& [side, other] : {std::pair(this, &partner), std::pair(&partner, this)}) {
+        const TradedGoods missing = side->Shortfall();
+        if (missing.IsNothing()) {
+            continue;
+        }
+        // What no longer holds, and on whose side, is told to both.
+        isShort = true;
+        const std::string goods = missing.Write();
+        PairingNotices::Tell(side->Entity(), UIFormatKeys::UI_FORMAT_TRADE_OFFER_FELL_SHORT,
+                             {other->Entity().CharacterName(), goods});
+        PairingNotices::Tell(other->Entity(), UIFormatKeys::UI_FORMAT_TRADE_PARTNERS_OFFER_FELL_SHORT,
+                             {side->Entity().CharacterName(), goods});
+    }
+    if (isShort) {
         return false;
     }
     for (const auto& [giver, receiver] : {std::pair(this, &partner), std::pair(&partner, this)}) {

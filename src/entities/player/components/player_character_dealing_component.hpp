@@ -79,8 +79,8 @@ private:
 
     /// Tells the players what stands in the way.
     bool CanExchangeWith(const Self& partner) const;
-    /// Whether the player still has all that was offered, as it was offered.
-    bool HoldsOffer() const;
+    /// What of the offer the player no longer has, as it was offered: nothing while the whole offer holds.
+    TradedGoods Shortfall() const;
     /// Gives what moved.
     TradedGoods ExchangeDealingItemsAndGold(BasePlayerCharacterEntity& receiver);
 

@@ -352,7 +352,7 @@ void UISellItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     if (!Takes(event, drag)) {
         return;
     }
-    if (UICharacterItem* ui = TakeOwnItem(drag, true)) {
+    if (UICharacterItem* ui = TakeOwnItem(drag, true, true)) {
         ui->OnClickSell();
     }
 }

@@ -361,6 +361,7 @@ void UICharacterItem::OnClickDrop() {
 void UICharacterItem::OnClickSell() {
     const BaseItem* item = GetItem();
     if (!MayPartWith(item && item->restrictSelling, {.worn = UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG,
+                                                     .stored = UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG_NOT_STORAGE,
                                                      .restricted = UITextKeys::UI_ERROR_ITEM_SELLING_RESTRICTED})) {
         return;
     }
