@@ -48,10 +48,13 @@ std::vector<CharacterQuest> UICharacterQuestsUtils::GetFilteredList(std::span<co
 
 namespace {
 
-/// The quest that a list opened afresh shows: the first tracked one under way, else the first under way, else the one
-/// finished last, whose words tell where the story goes on; 0 for none.
+/// The quest that a list opened afresh shows: the tracked one under way that was taken last, else the last taken under
+/// way, else the one finished last, whose words tell where the story goes on; 0 for none. A player who has just taken
+/// a story quest beside a side quest taken earlier looks for the new one. Records stand in the order they were first
+/// taken; a quest taken again keeps its place.
 int FollowedQuestOf(std::span<const CharacterQuest> records) {
-    const CharacterQuest* firstUnderWay = nullptr;
+    const CharacterQuest* lastTracked = nullptr;
+    const CharacterQuest* lastUnderWay = nullptr;
     const CharacterQuest* lastFinished = nullptr;
     for (const CharacterQuest& record : records) {
         if (record.isComplete) {
@@ -60,14 +63,12 @@ int FollowedQuestOf(std::span<const CharacterQuest> records) {
             }
             continue;
         }
+        lastUnderWay = &record;
         if (record.isTracking) {
-            return record.dataId;
-        }
-        if (!firstUnderWay) {
-            firstUnderWay = &record;
+            lastTracked = &record;
         }
     }
-    const CharacterQuest* followed = firstUnderWay ? firstUnderWay : lastFinished;
+    const CharacterQuest* followed = lastTracked ? lastTracked : lastUnderWay ? lastUnderWay : lastFinished;
     return followed ? followed->dataId : 0;
 }
 
@@ -136,8 +137,8 @@ void UICharacterQuests::UpdateData() {
     }
     UI::SetActive(listEmptyObject, false);
     ICharacterData* player = GameInstance::PlayingCharacter();
-    // A list opened afresh shows the quest that the player follows, or else the last finished, rather than the first
-    // ever taken, which is mostly long finished.
+    // A list opened afresh shows the quest that the player follows and took last, or else the last finished, rather
+    // than the first ever taken, which is mostly long finished.
     const int keptDataId = selectedDataId != 0 ? selectedDataId : FollowedQuestOf(records);
     UICharacterQuest* reselected = nullptr;
     list.GenerateViews<UICharacterQuest>(records, [&](int index, const CharacterQuest& record, UICharacterQuest& ui) {

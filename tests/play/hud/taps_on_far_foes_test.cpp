@@ -17,7 +17,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
+#include <tuple>
 
 // Taps and clicks on a foe some way off that hops about: on its body or on the name plate over it, as the last frame
 // drew them.
@@ -66,48 +68,55 @@ struct Aim {
 
 class TapsOnFarFoes : public testing::TestWithParam<Hand> {};
 
-// A Cockle Hopper 13 m off, beyond the reach of a blade and within the plate's sight, hops across the view. A quick
-// tap or a click that comes, presses and lets go between two frames, on its body or on its name plate where the last
-// frame drew them, at 5 and at 15 frames a second, chooses it, and the character goes to it and strikes it.
+// A Cockle Hopper 13 m off, within the sight of its plate, or a Brine Gargler 18 m off, beyond the reach of a blade,
+// moves across the view. A quick tap or a click that comes, presses and lets go between two frames, on its body or on
+// its name plate where the last frame drew them, at 5 and at 15 frames a second, chooses it, and the character goes to
+// it and strikes it.
 TEST_P(TapsOnFarFoes, ATapOnAHoppingFoesBodyOrPlateChoosesAndStrikesIt) {
     const Hand& hand = GetParam();
     EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
     TravelTo("Wrackweed Shoals", kOpenShoals);
     PassTime(5);
     const Aim aims[] = {{"its body", BodyOnScreen}, {"its plate", PlateOnScreen}};
-    for (const Aim& aim : aims) {
-        for (const float framesPerSecond : {5.0f, 15.0f}) {
-            SCOPED_TRACE(fmt::format("{} on {} at {} frames a second", hand.name, aim.name, framesPerSecond));
-            PointClick().ClearTarget();
-            Me().StopMove();
-            Me().SetCurrentHp(Me().MaxHp());
-            Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
-            CameraRig().yRotation = 180.0f;
-            PassTime(1);
-            const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
-            const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
-            const Vector3 side = Math::Cross(Math::kUp, ahead);
-            auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper",
-                                                             kOpenShoals + ahead * 13.0f - side * 3.0f);
-            PassTime(0.5f);
-            SlowFrames slow(framesPerSecond);
-            hopper.PointClickMovement(hopper.Position() + side * 8.0f);
-            PassTime(0.6f);
-            const std::optional<Vector2> point = aim.at(hopper);
-            ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
-            const Ray ray = Controller().GameplayCamera()->ScreenPointToRay(*point);
-            ASSERT_EQ(aim.at == PlateOnScreen, !DrawnBox(hopper).Raycast(ray)) << "the plate is drawn over the body";
-            hand.press(*point);
-            if (HoldsWithin([&] { return Me().GetTargetEntity() == &hopper; }, 1)) {
-                hopper.StopMove();
-                EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 10))
-                    << "the chosen Hopper was not struck";
-            } else {
-                ADD_FAILURE() << "the tap chose nothing";
-                SavePicture(fmt::format("tap_on_a_far_foe_{}_{}", aim.name, framesPerSecond));
+    // A foe's plate is seen within 15 m, so the farther foe has only its body to tap.
+    const std::tuple<const char*, float, int> foes[] = {{"cockle_hopper", 13.0f, 2}, {"brine_gargler", 18.0f, 1}};
+    for (const auto& [foe, away, aimsSeen] : foes) {
+        for (const Aim& aim : std::span(aims).first(aimsSeen)) {
+            for (const float framesPerSecond : {5.0f, 15.0f}) {
+                SCOPED_TRACE(
+                    fmt::format("{} on {} of a {} at {} frames a second", hand.name, aim.name, foe, framesPerSecond));
+                PointClick().ClearTarget();
+                Me().StopMove();
+                Me().SetCurrentHp(Me().MaxHp());
+                Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+                CameraRig().yRotation = 180.0f;
+                PassTime(1);
+                const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+                const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
+                const Vector3 side = Math::Cross(Math::kUp, ahead);
+                auto& hopper = Spawn<BaseMonsterCharacterEntity>(std::string("templates/monsters/") + foe,
+                                                                 kOpenShoals + ahead * away - side * 3.0f);
+                PassTime(0.5f);
+                SlowFrames slow(framesPerSecond);
+                hopper.PointClickMovement(hopper.Position() + side * 8.0f);
+                PassTime(0.6f);
+                const std::optional<Vector2> point = aim.at(hopper);
+                ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
+                const Ray ray = Controller().GameplayCamera()->ScreenPointToRay(*point);
+                ASSERT_EQ(aim.at == PlateOnScreen, !DrawnBox(hopper).Raycast(ray))
+                    << "the plate is drawn over the body";
+                hand.press(*point);
+                if (HoldsWithin([&] { return Me().GetTargetEntity() == &hopper; }, 1)) {
+                    hopper.StopMove();
+                    EXPECT_TRUE(HoldsWithin([&] { return hopper.CurrentHp() < hopper.MaxHp(); }, 10))
+                        << "the chosen Hopper was not struck";
+                } else {
+                    ADD_FAILURE() << "the tap chose nothing";
+                    SavePicture(fmt::format("tap_on_a_far_foe_{}_{}", aim.name, framesPerSecond));
+                }
+                hopper.SetCurrentHp(0);
+                PassTime(1);
             }
-            hopper.SetCurrentHp(0);
-            PassTime(1);
         }
     }
 }

@@ -16,11 +16,13 @@
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
 #include "gamedata/dialogs/npc_dialog.hpp"
+#include "gamedata/quests/quest.hpp"
 #include "gamedata/skills/area_skills.hpp"
 #include "net/client/client_generic_actions.hpp"
 #include "net/host/lan_rpg_network_manager.hpp"
 #include "records/character/character_quest.hpp"
 #include "records/character_data_extensions.hpp"
+#include "records/extensions/character_relates_data_extensions.hpp"
 #include "records/extensions/inventory_extensions.hpp"
 #include "records/extensions/lookup_extensions.hpp"
 #include "support/frames.hpp"
@@ -1179,6 +1181,37 @@ TEST(TouchGameplay, TheQuestJournalFirstOpensAtOnePlaceWhicheverQuestItShows) {
     const Engine::Rect shortPage = firstOpening("Thrice Hammered");
     const Engine::Rect tallPage = firstOpening("The Thirsty Three");
     EXPECT_EQ(shortPage, tallPage) << "the close button opened " << tallPage.y - shortPage.y << " px apart";
+}
+
+// Opened by quick taps from the menu, the journal shows the quest the player took last of those under way, as the story
+// quest taken beside a side quest that was taken first; and, once that one is handed in, the next one taken.
+TEST(TouchGameplay, TheQuestJournalOpensOnTheQuestTakenLast) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = true});
+    Engine::Screen::SetResolution(1280, 720, Engine::FullScreenMode::Windowed);
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        hero.Quests().Clear();
+        const auto opensOn = [&](const char* taken) {
+            hero.Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf(taken))));
+            PassTime(0.5f);
+            const SlowFrames slow(framesPerSecond);
+            QuickTap("Gameplay/MenuButton");
+            PassTime(0.5f);
+            QuickTap("TouchMenu/OpenQuests");
+            WaitUntil([] { return Open("Quests"); }, 3);
+            PassTime(0.5f);
+            const UICharacterQuest& view = *WidgetNamed("Quests").FindComponent<UICharacterQuests>()->uiDialog;
+            EXPECT_TRUE(view.IsVisible());
+            EXPECT_EQ(view.Data().dataId, IdOf(taken)) << "opened on " << view.Data().GetQuest()->Title();
+            CloseWithTaps({"Quests"});
+        };
+        hero.Quests().Add(CharacterQuest::Create(*GameInstance::Quests.ValueOr(IdOf("Today's Catch"))));
+        opensOn("Salt Run");
+        CharacterQuest done = hero.Quests()[IndexOf(hero.Quests(), IdOf("Salt Run"))];
+        done.isComplete = true;
+        hero.Quests().Set(IndexOf(hero.Quests(), IdOf("Salt Run")), done);
+        opensOn("The Thirsty Three");
+    }
 }
 
 /// Where the journal's buttons stand that a finger or a pointer comes back to.
