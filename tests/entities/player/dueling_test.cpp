@@ -1,6 +1,7 @@
 #include "entities/areas/safe_area.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
 #include "game/game_instance.hpp"
+#include "support/game/game_messages.hpp"
 #include "support/game/two_players.hpp"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,15 @@ TEST_F(Duel, EndsWhenTheOpponentLeavesEvenDuringTheCountdown) {
     GuestDoes([] { Me().Manager()->StopClient(); });
     WaitUntil([] { return !s_loser.empty(); }, 2);
     EXPECT_EQ(hero.Dueling().GetDuelingState(), DuelingState::None);
+    EXPECT_EQ(ToldArguments(UIFormatKeys::UI_FORMAT_DUEL_PARTNER_LEFT), "Guest");
+}
+
+// The one asked leaves before answering: the challenger hears who went rather than wait out the request.
+TEST_F(Duel, TellsTheChallengerWhenTheOneAskedLeaves) {
+    HostDoes(Challenge);
+    GuestDoes([] { Me().Manager()->StopClient(); });
+    WaitUntil([] { return WasTold(UIFormatKeys::UI_FORMAT_DUEL_PARTNER_LEFT).has_value(); }, 2);
+    EXPECT_EQ(hero.Dueling().DuelingCharacter(), nullptr);
 }
 
 TEST_F(Duel, IsLostByLeavingOnceTheFightHasBegun) {
@@ -144,6 +154,7 @@ TEST_F(Duel, IsWonOnAHostWhoseOpponentQuitsTheFight) {
     GuestDoes([] { Me().Manager()->StopClient(); });
     WaitUntil([] { return !s_loser.empty(); }, 2);
     EXPECT_EQ(s_loser, "Guest");
+    EXPECT_EQ(ToldArguments(UIFormatKeys::UI_FORMAT_DUEL_PARTNER_LEFT), "Guest");
 }
 
 TEST_F(Duel, HasNoLoserWhenAPlayerLeavesDuringTheCountdown) {

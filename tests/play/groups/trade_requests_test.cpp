@@ -1,6 +1,7 @@
 #include "core/text/language_manager.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/frame.hpp"
+#include "entities/areas/safe_area.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_dealing_component.hpp"
 #include "entities/player/components/player_character_dueling_component.hpp"
@@ -391,7 +392,20 @@ enum class End : std::uint8_t {
     HostsOfferFallsShort,
     /// The guest offered its 100 gold and then puts 40 into the bank.
     GuestsOfferFallsShort,
+    // Duels, out on the shoals: the host challenges unless the host is the one who declines.
+    GuestDeclinesDuel,
+    HostDeclinesDuel,
+    /// The guest comes into a camp before it clicks Accept.
+    GuestAcceptsFromACamp,
+    /// The guest comes into a camp during the count.
+    GuestStepsIntoACamp,
+    /// A duel that lasts 2 s.
+    DuelRunsOut,
 };
+
+bool IsDuel(End end) {
+    return end >= End::GuestDeclinesDuel;
+}
 
 struct Ending {
     const char* name;
@@ -406,6 +420,11 @@ constexpr Told kCalledOff{"{} called off the trade.", "{} takası iptal etti."};
 constexpr Told kDeclinedByYou{"You declined the trade request from {}.",
                               "{} adlı oyuncunun takas isteğini geri çevirdin."};
 constexpr Told kDeclined{"{} declined your trade request.", "{} takas isteğini geri çevirdi."};
+constexpr Told kDuelDeclinedByYou{"You declined the duel challenge from {}.",
+                                  "{} adlı oyuncunun düello isteğini geri çevirdin."};
+constexpr Told kDuelDeclined{"{} declined your duel challenge.", "{} düello isteğini geri çevirdi."};
+constexpr Told kDuelRanOut{"The duel with {} ran out of time: nobody won.",
+                           "{} ile düellonun süresi doldu: kazanan yok."};
 
 const Ending kEndings[] = {
     {"HostCallsOff", End::HostCallsOff, kCalledOffByYou, kCalledOff},
@@ -424,6 +443,20 @@ const Ending kEndings[] = {
       "{} ile takas bozuldu: teklif ettiklerinin hepsi artık onda yok (40 Altın eksik)."},
      {"The trade with {} is off: you no longer have all you offered (40 Gold short).",
       "{} ile takas bozuldu: teklif ettiklerinin hepsi artık sende yok (40 Altın eksik)."}},
+    {"GuestDeclinesDuel", End::GuestDeclinesDuel, kDuelDeclined, kDuelDeclinedByYou},
+    {"HostDeclinesDuel", End::HostDeclinesDuel, kDuelDeclinedByYou, kDuelDeclined},
+    {"GuestAcceptsFromACamp",
+     End::GuestAcceptsFromACamp,
+     {"{} is in a safe area, so your duel challenge could not be taken up.",
+      "{} güvenli bölgede, bu yüzden düello isteğin kabul edilemedi."},
+     {"You are in a safe area, so the duel challenge from {} could not be taken up.",
+      "Güvenli bölgedesin, bu yüzden {} adlı oyuncunun düello isteği kabul edilemedi."}},
+    {"GuestStepsIntoACamp",
+     End::GuestStepsIntoACamp,
+     {"{} stepped into a safe area and lost the duel.", "{} güvenli bölgeye girdi ve düelloyu kaybetti."},
+     {"You stepped into a safe area, so you lost the duel with {}.",
+      "Güvenli bölgeye girdin, bu yüzden {} ile düelloyu kaybettin."}},
+    {"DuelRunsOut", End::DuelRunsOut, kDuelRanOut, kDuelRanOut},
 };
 
 /// Unlike `WaitToBeTold`, goes on when the words do not come, so that each way of ending is tried.
@@ -479,28 +512,48 @@ void PrintTo(const CallingOff& sides, std::ostream* out) {
     *out << "host in " << sides.hostLanguage << " at " << sides.framesPerSecond << " frames a second";
 }
 
+/// The host's challenge, which the guest meets with that button of its window, pressed between two frames.
+void AnswerTheHostsChallenge(Peer& guest, BasePlayerCharacterEntity& host, const BasePlayerCharacterEntity& visitor,
+                             const std::string& buttonAndRate) {
+    ASSERT_TRUE(host.Dueling().CallCmdSendDuelingRequest(visitor.GetObjectId()));
+    guest.Do(PressWhenShown, buttonAndRate);
+}
+
 class TradeEnds : public testing::TestWithParam<CallingOff> {};
 
-// A trade, or its request, ends in each of the ways a player brings about by his window's buttons, pressed between two
-// frames: each side reads who ended it, and why where an offer no longer holds, in its own language, and nobody reads
-// the nameless words of a cancelled trade.
+// A trade or a duel, or the request for one, ends in each of the ways a player brings about by his window's buttons,
+// pressed between two frames, or by where he goes or how long he fights: each side reads who ended it, and why where
+// an offer no longer holds or a safe area or the clock ended it, in its own language, and nobody reads the nameless
+// words of a cancelled trade.
 TEST_P(TradeEnds, EachSideIsToldWhoEndedItAndWhy) {
     const CallingOff sides = GetParam();
     Peer guest([] { StartStarterGame(); });
     StartStarterGame();
-    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Hero"));
+    BasePlayerCharacterEntity* host = &HostOnLan(NewDeckhand("Warrior", "Hero"));
     LanguageManager::ChangeLanguage(sides.hostLanguage);
     guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, sides.guestLanguage);
-    BasePlayerCharacterEntity& visitor = AdmitDeckhandBeside(guest, host);
+    BasePlayerCharacterEntity* visitor = &AdmitDeckhandBeside(guest, *host);
     const std::string nameless = LanguageManager::GetText("UI_ERROR_DEALING_CANCELED");
     const std::string rate = std::to_string(sides.framesPerSecond);
+    // A camp that the guest comes into wherever it stands, made once they are out on the shoals.
+    SafeArea* camp = nullptr;
 
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.name);
-        if (ending.end == End::HostDeclines) {
-            guest.Do(AskTheHostByMouse, "Trade " + rate);
-        } else {
-            ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(visitor.GetObjectId()));
+        if (IsDuel(ending.end) && !camp) {
+            auto [onTheShoals, beside] = MeetOnTheShoals(guest);
+            host = &onTheShoals;
+            visitor = &beside;
+            camp = &Engine::Node::Create("Camp").AddComponent<SafeArea>();
+            PassTime(2);
+        }
+        GameInstance::Singleton()->duelingDuration = ending.end == End::DuelRunsOut ? 2 : 180;
+        if (!IsDuel(ending.end)) {
+            if (ending.end == End::HostDeclines) {
+                guest.Do(AskTheHostByMouse, "Trade " + rate);
+            } else {
+                ASSERT_TRUE(host->Dealing().CallCmdSendDealingRequest(visitor->GetObjectId()));
+            }
         }
         switch (ending.end) {
         case End::HostCallsOff:
@@ -521,13 +574,41 @@ TEST_P(TradeEnds, EachSideIsToldWhoEndedItAndWhy) {
         case End::HostsOfferFallsShort:
         case End::GuestsOfferFallsShort:
             guest.Do(AcceptTheTrade);
-            ConfirmAfterAnOfferFellShort(guest, host, visitor, ending.end == End::HostsOfferFallsShort, rate);
+            ConfirmAfterAnOfferFellShort(guest, *host, *visitor, ending.end == End::HostsOfferFallsShort, rate);
+            break;
+        case End::GuestDeclinesDuel:
+            AnswerTheHostsChallenge(guest, *host, *visitor, "DuelRequest/Decline " + rate);
+            break;
+        case End::HostDeclinesDuel:
+            guest.Do(AskTheHostByMouse, "Duel " + rate);
+            PressWhenShown("DuelRequest/Decline " + rate);
+            break;
+        case End::GuestAcceptsFromACamp:
+            ASSERT_TRUE(host->Dueling().CallCmdSendDuelingRequest(visitor->GetObjectId()));
+            guest.Do([] { WaitUntil([] { return FindWidget("DuelRequest/Accept") != nullptr; }, 5); });
+            visitor->EnterSafeArea(*camp);
+            guest.Do(PressWhenShown, "DuelRequest/Accept " + rate);
+            break;
+        case End::GuestStepsIntoACamp:
+            AnswerTheHostsChallenge(guest, *host, *visitor, "DuelRequest/Accept " + rate);
+            WaitUntil([&] { return host->Dueling().DuelingStartingOrStarted(); }, 5);
+            visitor->EnterSafeArea(*camp);
+            break;
+        case End::DuelRunsOut:
+            AnswerTheHostsChallenge(guest, *host, *visitor, "DuelRequest/Accept " + rate);
+            WaitUntil([&] { return host->Dueling().DuelingStartingOrStarted(); }, 5);
+            // The count of 3 s and the fight of 2 s.
+            PassTime(5);
             break;
         }
         ExpectToBeTold(ending.host.In(sides.hostLanguage, "Guest"));
         guest.Do(ExpectToBeTold, ending.guest.In(sides.guestLanguage, "Hero"));
-        EXPECT_FALSE(host.IsDealing());
-        EXPECT_FALSE(visitor.IsDealing());
+        if (camp) {
+            visitor->LeaveSafeArea(*camp);
+        }
+        EXPECT_FALSE(host->IsDealing());
+        EXPECT_FALSE(visitor->IsDealing());
+        EXPECT_FALSE(host->Dueling().DuelingStartingOrStarted());
         EXPECT_FALSE(FindWidget("Dealing/Buttons/Cancel"));
         EXPECT_FALSE(ShowsText(nameless));
         guest.Do([] {

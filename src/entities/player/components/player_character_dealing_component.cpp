@@ -48,6 +48,8 @@ constexpr PairingWords kWords{
     .unanswered = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_UNANSWERED,
     .lapsed = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_LAPSED,
     .tooFarApart = UIFormatKeys::UI_FORMAT_TRADE_TOO_FAR_APART,
+    .declined = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_DECLINED,
+    .declinedByYou = UIFormatKeys::UI_FORMAT_TRADE_REQUEST_DECLINED_BY_YOU,
 };
 
 } // namespace
@@ -224,10 +226,7 @@ void PlayerCharacterDealingComponent::CmdDeclineDealingRequest() {
     Tell(UITextKeys::UI_ERROR_DEALING_REQUEST_DECLINED);
     // Each side then reads who declined whose request.
     if (partner) {
-        PairingNotices::Tell(partner->Entity(), UIFormatKeys::UI_FORMAT_TRADE_REQUEST_DECLINED,
-                             {Entity().CharacterName()});
-        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_TRADE_REQUEST_DECLINED_BY_YOU,
-                             {partner->Entity().CharacterName()});
+        PairingNotices::TellDeclined(Entity(), partner->Entity(), kWords);
     }
     StopDealing();
 }

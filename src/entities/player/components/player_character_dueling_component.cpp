@@ -24,6 +24,8 @@ constexpr PairingWords kWords{
     .unanswered = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_UNANSWERED,
     .lapsed = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_LAPSED,
     .tooFarApart = UIFormatKeys::UI_FORMAT_DUEL_TOO_FAR_APART,
+    .declined = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_DECLINED,
+    .declinedByYou = UIFormatKeys::UI_FORMAT_DUEL_REQUEST_DECLINED_BY_YOU,
 };
 
 } // namespace
@@ -118,7 +120,14 @@ void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
         StopDueling();
         return;
     } else if (player.IsInSafeArea()) {
-        refusal = UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA;
+        // The challenger would otherwise never hear why nothing began, and the one accepting not whose challenge fell.
+        player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA);
+        PairingNotices::Tell(player, UIFormatKeys::UI_FORMAT_DUEL_ACCEPTED_IN_SAFE_AREA,
+                             {opponent->Entity().CharacterName()});
+        PairingNotices::Tell(opponent->Entity(), UIFormatKeys::UI_FORMAT_DUEL_CHALLENGE_MET_IN_SAFE_AREA,
+                             {player.CharacterName()});
+        StopDueling();
+        return;
     } else if (opponent->Entity().IsInSafeArea()) {
         // The challenger has stepped into one since: the count would begin with his loss.
         refusal = UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA;
@@ -142,10 +151,14 @@ void PlayerCharacterDuelingComponent::CmdDeclineDuelingRequest() {
     if (IsRunning()) {
         return;
     }
-    if (const Self* opponent = Opponent()) {
+    const Self* opponent = Opponent();
+    if (opponent) {
         opponent->Entity().SendGameMessage(UITextKeys::UI_ERROR_DUELING_REQUEST_DECLINED);
     }
     Entity().SendGameMessage(UITextKeys::UI_ERROR_DUELING_REQUEST_DECLINED);
+    if (opponent) {
+        PairingNotices::TellDeclined(Entity(), opponent->Entity(), kWords);
+    }
     StopDueling();
 }
 
@@ -193,10 +206,23 @@ void PlayerCharacterDuelingComponent::UpdateState() {
 }
 
 void PlayerCharacterDuelingComponent::UpdateDueling() {
-    if (DuelingTimeout()) {
-        EndDueling(nullptr);
-    } else if (Entity().IsInSafeArea()) {
-        EndDueling(&Entity());
+    const bool hasRunOut = DuelingTimeout();
+    if (!hasRunOut && !Entity().IsInSafeArea()) {
+        return;
+    }
+    const Self* opponent = Opponent();
+    EndDueling(hasRunOut ? nullptr : &Entity());
+    // The duel's window shows only who won, so each side then reads why it ended, naming the other.
+    if (!opponent) {
+        return;
+    }
+    const BasePlayerCharacterEntity& other = opponent->Entity();
+    if (hasRunOut) {
+        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_DUEL_TIMED_OUT, {other.CharacterName()});
+        PairingNotices::Tell(other, UIFormatKeys::UI_FORMAT_DUEL_TIMED_OUT, {Entity().CharacterName()});
+    } else {
+        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_DUEL_LOST_IN_SAFE_AREA, {other.CharacterName()});
+        PairingNotices::Tell(other, UIFormatKeys::UI_FORMAT_DUEL_WON_BY_SAFE_AREA, {Entity().CharacterName()});
     }
 }
 
@@ -240,9 +266,14 @@ void PlayerCharacterDuelingComponent::StopDueling() {
 }
 
 void PlayerCharacterDuelingComponent::OnNetworkDestroy(Engine::DestroyReason /*reason*/) {
+    const Self* opponent = IsServer() ? Opponent() : nullptr;
     // Leaving loses only a fight that has begun; one that is still counting down or has run out has no loser.
     if (IsServer() && IsRunning()) {
         EndDueling(DuelingStarted() ? &Entity() : nullptr);
+    }
+    // The one left behind then hears who went, whether the duel was fought or only asked for.
+    if (opponent) {
+        PairingNotices::Tell(opponent->Entity(), UIFormatKeys::UI_FORMAT_DUEL_PARTNER_LEFT, {Entity().CharacterName()});
     }
     ClearDuelingData();
     _pairing.Clear();

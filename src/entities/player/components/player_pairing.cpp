@@ -57,6 +57,12 @@ void TellLapse(const BasePlayerCharacterEntity& asker, const BasePlayerCharacter
     Tell(asked, words.lapsed, {asker.CharacterName(), Seconds(duration)});
 }
 
+void TellDeclined(const BasePlayerCharacterEntity& decliner, const BasePlayerCharacterEntity& other,
+                  const PairingWords& words) {
+    Tell(other, words.declined, {decliner.CharacterName()});
+    Tell(decliner, words.declinedByYou, {other.CharacterName()});
+}
+
 } // namespace PairingNotices
 
 } // namespace Fenwyr

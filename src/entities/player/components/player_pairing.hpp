@@ -21,6 +21,10 @@ struct PairingWords {
     UIFormatKeys lapsed;
     /// To the asker whose request was accepted from too far: "{name} … {distance} … {reach}".
     UIFormatKeys tooFarApart;
+    /// To the other side of one who declined, naming the one who declined.
+    UIFormatKeys declined;
+    /// To the one who declined, naming the other side.
+    UIFormatKeys declinedByYou;
 };
 
 /// One side's note of the other player in a trade or duel, from the request on.
@@ -60,6 +64,9 @@ void TellHowFar(const BasePlayerCharacterEntity& player, const BasePlayerCharact
 /// Tells the asker that `asked` did not answer in time, and `asked` that the request lapsed.
 void TellLapse(const BasePlayerCharacterEntity& asker, const BasePlayerCharacterEntity& asked,
                const PairingWords& words, float duration);
+/// Tells each side, after the nameless words of a declined request, who declined whose request.
+void TellDeclined(const BasePlayerCharacterEntity& decliner, const BasePlayerCharacterEntity& other,
+                  const PairingWords& words);
 
 } // namespace PairingNotices
 
