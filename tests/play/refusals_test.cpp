@@ -9,6 +9,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/controls/button.hpp"
+#include "entities/damage/damageable_entity.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
@@ -1373,6 +1374,52 @@ TEST(AttackFromTheCaravan, AClickOnAFoeSaysWhyAtOnce) {
 TEST(AttackFromTheCaravan, ATapOnAFoeSaysWhyAtOnce) {
     ChooseAFoeFromTheCaravan(true);
 }
+
+struct ChooseFromTheSaddle {
+    const char* name;
+    /// What is chosen: a foe, or a thing that is struck without being one.
+    const char* templateKey;
+    bool usesTouch;
+    float framesPerSecond;
+};
+
+class ChooseFromTheSaddleOfAStiltcrab : public testing::TestWithParam<ChooseFromTheSaddle> {};
+
+// Riding a Stiltcrab on the shoals, a newcomer clicks or taps a Thirsting Dravok Stone or an ore vein some way ahead:
+// he is told at once that nothing is struck from the saddle and how to get off, and what he chose is left whole.
+TEST_P(ChooseFromTheSaddleOfAStiltcrab, SaysWhyAtOnce) {
+    const ChooseFromTheSaddle& choice = GetParam();
+    KeepGameMessages();
+    EnterTownIn("ENG", Options{.usesTouch = choice.usesTouch});
+    BasePlayerCharacterEntity& hero = TravelTo("Wrackweed Shoals", {0, 0, -40});
+    PassTime(1);
+    hero.CallCmdUseItem(Give(hero, "Stiltcrab", 1));
+    WaitUntil([&] { return hero.PassengingVehicleEntity() != nullptr; }, 5);
+    PassTime(1);
+    const Vector3 ahead = Math::Normalized(Math::FromXZ(Math::XZ(hero.GetNode().Forward())));
+    auto& chosen = Spawn<DamageableEntity>(choice.templateKey, hero.Position() + ahead * 12.0f);
+    PassTime(1);
+    const SlowFrames slow(choice.framesPerSecond);
+    PassTime(0.4f);
+    choice.usesTouch ? QuickTap(OnScreen(chosen)) : ClickOnArrival(OnScreen(chosen));
+    PassTime(0.4f);
+    EXPECT_TRUE(WasTold(UITextKeys::UI_ERROR_GET_OFF_FIRST));
+    SavePicture(fmt::format("seat_stone_from_the_saddle_{}", choice.name));
+    PassTime(3);
+    EXPECT_EQ(chosen.CurrentHp(), chosen.MaxHp());
+}
+
+constexpr const char* kStone = "templates/monsters/thirsting_dravok_stone";
+constexpr const char* kVein = "templates/harvestables/ore_vein";
+
+INSTANTIATE_TEST_SUITE_P(Hands, ChooseFromTheSaddleOfAStiltcrab,
+                         testing::Values(ChooseFromTheSaddle{"StoneByClickAt5", kStone, false, 5},
+                                         ChooseFromTheSaddle{"StoneByClickAt15", kStone, false, 15},
+                                         ChooseFromTheSaddle{"StoneByTapAt5", kStone, true, 5},
+                                         ChooseFromTheSaddle{"StoneByTapAt15", kStone, true, 15},
+                                         ChooseFromTheSaddle{"VeinByClickAt5", kVein, false, 5},
+                                         ChooseFromTheSaddle{"VeinByTapAt15", kVein, true, 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The guest's copy of the Cockle Hopper nearest to the safe area's south edge.
 BaseMonsterCharacterEntity* HopperAtTheEdge() {

@@ -180,8 +180,9 @@ private:
         TargetActionType action{};
         float entry = 0.0f;
     };
-    /// The nearest entity that takes a click and is drawn where the ray passes, between these distances along it.
-    DrawnTarget NearestDrawnEntity(const Ray& ray, float reach, float from = 0.0f) const;
+    /// The nearest entity that takes a click and is drawn where the ray passes, between these distances along it;
+    /// with `isOnMarksOverAll`, by the plates and marks over it alone that are drawn over whatever stands before them.
+    DrawnTarget NearestDrawnEntity(const Ray& ray, float reach, float from = 0.0f, bool isOnMarksOverAll = false) const;
     /// The drop whose name is drawn over the body that the ray meets in this hit, the nearest along the ray, if it
     /// takes a click: what a player sees there and means.
     DrawnTarget NameDrawnOver(const Ray& ray, const Engine::RaycastHit& body) const;

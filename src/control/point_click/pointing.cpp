@@ -179,10 +179,11 @@ std::array<const Engine::Node*, 2> MarkHolders(const BaseGameEntity& entity) {
 
 /// The boxes round what is drawn over an entity to say what it is: a character's or an NPC's name plate, an NPC's
 /// quest mark, the name over a drop. A player takes them for part of the thing, though they hang in the air over it,
-/// and a foe's body moves on under its plate as it hops or runs.
-std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camera* camera) {
+/// and a foe's body moves on under its plate as it hops or runs. With `overAll`, only the marks drawn over whatever
+/// stands before them: the plates and quest marks, which a rock or a rise between them and the camera does not hide.
+std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camera* camera, bool overAll = false) {
     std::vector<Bounds> marks;
-    if (camera) {
+    if (camera && !overAll) {
         for (Engine::WorldText* label : ShownLabels(entity)) {
             marks.push_back(Enclosing(label->WorldCorners(camera->GetNode())));
         }
@@ -195,7 +196,7 @@ std::vector<Bounds> DrawnMarks(const BaseGameEntity& entity, const Engine::Camer
             const auto* rect = graphic->GetNode().FindComponent<Engine::RectTransform>();
             const Engine::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
             if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0.0f || !canvas || !canvas->IsEnabled() ||
-                canvas->Mode() != Engine::CanvasMode::World) {
+                canvas->Mode() != Engine::CanvasMode::World || (overAll && canvas->depthTest)) {
                 continue;
             }
             marks.push_back(Enclosing(rect->WorldCorners()));
@@ -418,6 +419,10 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
         }
         return {.entity = drawn.entity, .action = drawn.action};
     }
+    // A plate is drawn over the rock or the rise that hides its owner, and the player taps what he sees there.
+    if (const DrawnTarget plate = NearestDrawnEntity(ray, kClickReach, 0.0f, true); plate.entity) {
+        return {.entity = plate.entity, .action = plate.action};
+    }
     // A stall or a store is its keeper's, and a click on it, with nothing drawn nearer along the ray, is meant for him:
     // as a step onto its solid, it would go nowhere.
     if (scenery) {
@@ -435,8 +440,8 @@ PlayerCharacterController::ClickPick PlayerCharacterController::PickAlong(const 
     return {.ground = ground};
 }
 
-PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEntity(const Ray& ray, float reach,
-                                                                                     float from) const {
+PlayerCharacterController::DrawnTarget
+PlayerCharacterController::NearestDrawnEntity(const Ray& ray, float reach, float from, bool isOnMarksOverAll) const {
     DrawnTarget nearest;
     for (BaseGameEntity* entity : Engine::Scenes::FindAll<BaseGameEntity>()) {
         if (HasCharacter() && IsOwnRide(Character(), entity)) {
@@ -444,10 +449,11 @@ PlayerCharacterController::DrawnTarget PlayerCharacterController::NearestDrawnEn
         }
         // From inside the box of a large thing, such as a tree over the camera, nothing tells where it is drawn.
         std::optional<float> entry;
-        if (const std::optional<Bounds> drawn = DrawnBounds(*entity); drawn && !drawn->Contains(ray.origin)) {
+        if (const std::optional<Bounds> drawn = isOnMarksOverAll ? std::nullopt : DrawnBounds(*entity);
+            drawn && !drawn->Contains(ray.origin)) {
             entry = drawn->Raycast(ray);
         }
-        for (const Bounds& mark : DrawnMarks(*entity, GameplayCamera())) {
+        for (const Bounds& mark : DrawnMarks(*entity, GameplayCamera(), isOnMarksOverAll)) {
             if (const std::optional<float> onMark = mark.Raycast(ray); onMark && (!entry || *onMark < *entry)) {
                 entry = onMark;
             }

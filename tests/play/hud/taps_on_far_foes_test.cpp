@@ -1,6 +1,8 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "control/point_click/player_character_controller.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/physics/colliders_3d.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -53,6 +55,14 @@ std::optional<Vector2> PlateOnScreen(const BaseCharacterEntity& character) {
 /// Where the last frame drew a foe's body.
 std::optional<Vector2> BodyOnScreen(const BaseCharacterEntity& foe) {
     return OnScreen(foe);
+}
+
+/// A Cockle Hopper that stands still here.
+BaseMonsterCharacterEntity& StillHopperAt(const Vector3& place) {
+    auto& hopper = Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", place);
+    PassTime(1);
+    hopper.StopMove();
+    return hopper;
 }
 
 struct Hand {
@@ -201,10 +211,7 @@ TEST_P(TapsOnFarFoes, TheFirstTapOnANearOrFarFoesPlateChoosesIt) {
                 PassTime(1);
                 const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
                 const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
-                auto& hopper =
-                    Spawn<BaseMonsterCharacterEntity>("templates/monsters/cockle_hopper", kOpenShoals + ahead * away);
-                PassTime(1);
-                hopper.StopMove();
+                BaseMonsterCharacterEntity& hopper = StillHopperAt(kOpenShoals + ahead * away);
                 const SlowFrames slow(framesPerSecond);
                 PassTime(0.5f);
                 const std::optional<Vector2> point = PlateOnScreen(hopper);
@@ -223,6 +230,51 @@ TEST_P(TapsOnFarFoes, TheFirstTapOnANearOrFarFoesPlateChoosesIt) {
             }
         }
     }
+}
+
+// A Cockle Hopper 5 m beyond a rock that would hide its body, ahead of the character (only the rock's solid stands
+// here): its name plate is drawn over the rock, and the first quick tap or click on arrival there, at 5 and at 15
+// frames a second, chooses it as one on a plate in the open does.
+TEST_P(TapsOnFarFoes, TheFirstTapOnThePlateOfAFoeBehindARockChoosesIt) {
+    const Hand& hand = GetParam();
+    EnterTown("Warrior", Options{.usesTouch = hand.usesTouch}).SetLevel(20);
+    TravelTo("Wrackweed Shoals", kOpenShoals);
+    PassTime(5);
+    Me().Teleport(kOpenShoals, Math::LookRotation(Vector3(0, 0, -1)), false);
+    CameraRig().yRotation = 180.0f;
+    PassTime(1);
+    const Engine::Node& eye = Controller().GameplayCamera()->GetNode();
+    const Vector3 ahead = Math::Normalized(Math::Flattened(eye.Forward()));
+    Engine::Node& rock = Engine::Node::Create("Rock");
+    rock.SetPosition(kOpenShoals + ahead * 9.0f + Vector3(0, 2.5f, 0));
+    rock.SetRotation(Math::LookRotation(ahead));
+    rock.AddComponent<Engine::BoxCollider>().SetSize({6.0f, 5.0f, 1.0f});
+    for (const float framesPerSecond : {5.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} at {} frames a second", hand.name, framesPerSecond));
+        PointClick().ClearTarget();
+        Me().StopMove();
+        Me().Teleport(kOpenShoals, Math::LookRotation(ahead), false);
+        PassTime(1);
+        BaseMonsterCharacterEntity& hopper = StillHopperAt(kOpenShoals + ahead * 14.0f);
+        const SlowFrames slow(framesPerSecond);
+        PassTime(0.5f);
+        const std::optional<Vector2> point = PlateOnScreen(hopper);
+        ASSERT_TRUE(point) << "no plate is drawn over the Hopper";
+        const Ray ray = Controller().GameplayCamera()->ScreenPointToRay(*point);
+        const std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(ray, 100.0f);
+        ASSERT_TRUE(hit) << "the tap meets nothing";
+        ASSERT_EQ(hit->node, &rock) << "the rock does not stand before the plate: " << hit->node->Path() << " at "
+                                    << hit->distance;
+        hand.press(*point);
+        if (!HoldsWithin([&] { return Me().GetTargetEntity() == &hopper; }, 1)) {
+            ADD_FAILURE() << "the first tap chose nothing";
+            SavePicture(fmt::format("first_tap_on_a_plate_behind_a_rock_{}", framesPerSecond));
+        }
+        PointClick().ClearTarget();
+        hopper.NetworkDestroy();
+        PassTime(1);
+    }
+    Engine::Destroy(rock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, TapsOnFarFoes,
