@@ -49,11 +49,37 @@ bool PathDrawer::IsQuestOver() const {
     return index < 0 || player->Quests()[index].isComplete;
 }
 
+void PathDrawer::LateUpdate() {
+    auto* line = _isShown ? FindComponent<Engine::LineRenderer>() : nullptr;
+    if (!line) {
+        return;
+    }
+    if (std::exchange(_isNewTarget, false)) {
+        Redraw();
+        return;
+    }
+    std::vector<Vector3>& points = line->points;
+    if (points.size() < 2 || !_target) {
+        return;
+    }
+    Vector3 here = GetNode().Position();
+    here.y += kHeightAboveGround;
+    // A corner is behind the character once he stands nearer to the corner after it than the corner itself does.
+    const auto flatDistance = [](const Vector3& from, const Vector3& to) {
+        return Math::Distance(Math::Flattened(from), Math::Flattened(to));
+    };
+    while (points.size() > 2 && flatDistance(here, points[2]) <= flatDistance(points[1], points[2])) {
+        points.erase(points.begin() + 1);
+    }
+    points.front() = here;
+}
+
 void PathDrawer::Redraw() {
     auto* line = FindComponent<Engine::LineRenderer>();
     if (!line) {
         return;
     }
+    _isNewTarget = false;
     line->points.clear();
     if (IsQuestOver()) {
         SetTarget(nullptr);
