@@ -2,6 +2,7 @@
 
 #include "engine/base/tasks/clock.hpp"
 #include "engine/navigation/nav_mesh.hpp"
+#include "engine/navigation/world.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kHeightAboveGround = 0.2f;
 constexpr float kTextureSpeed = -0.5f;
+/// Feet this far above the ground under them are taken for a rider's seat.
+constexpr float kSeatAboveGround = 0.5f;
 
 } // namespace
 
@@ -62,7 +65,12 @@ void PathDrawer::LateUpdate() {
     if (points.size() < 2 || !_target) {
         return;
     }
+    // At the character's feet; a rider's seat is well above the ground, and the line goes on the ground under it.
     Vector3 here = GetNode().Position();
+    if (const std::optional<Vector3> ground = Engine::NavMesh::SamplePosition(here, Engine::Navigation::kPathEndRange);
+        ground && here.y - ground->y > kSeatAboveGround) {
+        here.y = ground->y;
+    }
     here.y += kHeightAboveGround;
     // A corner is behind the character once he stands nearer to the corner after it than the corner itself does.
     const auto flatDistance = [](const Vector3& from, const Vector3& to) {

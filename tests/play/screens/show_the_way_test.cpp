@@ -1,6 +1,7 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
 #include "engine/input/key_code.hpp"
+#include "engine/navigation/nav_mesh.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/scenes.hpp"
@@ -196,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Each, ShowTheWayLeads,
 
 class ShowTheWayWhileRiding : public testing::TestWithParam<float> {};
 
-// On the Stiltcrab the line starts under the rider from the frame he asked for it, keeps under him as he rides, and
-// ends at the one he rides to.
+// On the Stiltcrab the line starts on the ground under the rider from the frame he asked for it, keeps under him as he
+// rides, and ends at the one he rides to.
 TEST_P(ShowTheWayWhileRiding, StartsUnderTheRiderAndEndsAtTheGoal) {
     const float framesPerSecond = GetParam();
     EnterTown("Warrior");
@@ -230,15 +231,19 @@ TEST_P(ShowTheWayWhileRiding, StartsUnderTheRiderAndEndsAtTheGoal) {
     EXPECT_TRUE(HoldsWithin(isDrawn, 1.5f / framesPerSecond)) << "the way came later than the next frame";
     ASSERT_TRUE(HoldsWithin(isDrawn, 1)) << "no way drawn";
     float farthest = 0;
+    float highest = 0;
     for (float ridden = 0; ridden < 8; ridden += 1 / framesPerSecond) {
         PassTime(1 / framesPerSecond);
         ASSERT_GE(line.points.size(), 2u);
         farthest = std::max(farthest, offTheRider());
+        const Vector3 ground = Engine::NavMesh::SamplePosition(Me().Position(), 5).value_or(Me().Position());
+        highest = std::max(highest, line.points.front().y - ground.y);
         EXPECT_LT(Math::Distance(Math::Flattened(line.points.back()), Math::Flattened(pell.Position())), 1.5f)
             << "the way ends short of Pell after " << ridden << " s";
     }
     ReleaseKey(Engine::KeyCode::W);
     EXPECT_LT(farthest, 0.5f) << "the way started behind the rider";
+    EXPECT_LT(highest, 0.5f) << "the way started above the ground, in the mount's body";
     EXPECT_GT(Math::Distance(Me().Position(), start), 40.0f) << "the rider did not ride";
     SavePicture(fmt::format("way_while_riding_at_{}", static_cast<int>(framesPerSecond)));
 }
