@@ -18,6 +18,29 @@ constexpr float kTextureSpeed = -0.5f;
 /// Feet this far above the ground under them are taken for a rider's seat.
 constexpr float kSeatAboveGround = 0.5f;
 
+/// The way's corners with points between them at most a step apart, each on the ground: a straight run between two
+/// corners would pass under every rise of the ground on its way, and only its near end would be seen.
+std::vector<Vector3> FollowingTheGround(const std::vector<Vector3>& corners) {
+    constexpr float kStep = 1.0f;
+    std::vector<Vector3> points{corners.front()};
+    for (std::size_t corner = 1; corner < corners.size(); ++corner) {
+        const Vector3 from = corners[corner - 1];
+        const Vector3 to = corners[corner];
+        const int steps = std::max(
+            1, static_cast<int>(std::ceil(Math::Distance(Math::Flattened(from), Math::Flattened(to)) / kStep)));
+        for (int step = 1; step < steps; ++step) {
+            Vector3 point = Math::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+            if (const std::optional<Vector3> ground =
+                    Engine::NavMesh::SamplePosition(point, Engine::Navigation::kPathEndRange)) {
+                point.y = ground->y;
+            }
+            points.push_back(point);
+        }
+        points.push_back(to);
+    }
+    return points;
+}
+
 } // namespace
 
 void PathDrawer::ShowWayTo(Engine::Node* target) {
@@ -100,7 +123,7 @@ void PathDrawer::Redraw() {
     Engine::NavMesh::CalculatePath(from, _target->Position(), Engine::kAllAreas, path);
     // Without a way over the ground the line runs straight and still.
     const bool isFound = path.corners.size() >= 2;
-    line->points = isFound ? std::move(path.corners) : std::vector{from, _target->Position()};
+    line->points = isFound ? FollowingTheGround(path.corners) : std::vector{from, _target->Position()};
     for (Vector3& point : line->points) {
         point.y += kHeightAboveGround;
     }

@@ -1,9 +1,11 @@
 #include "control/camera/follow_camera_controls.hpp"
 #include "core/text/language_manager.hpp"
+#include "engine/assets/terrain_data.hpp"
 #include "engine/input/key_code.hpp"
 #include "engine/navigation/nav_mesh.hpp"
 #include "engine/render/renderers/line_renderer.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/render/world/terrain.hpp"
 #include "engine/scene/scenes.hpp"
 #include "entities/monster/base_monster_character_entity.hpp"
 #include "entities/player/base_player_character_entity.hpp"
@@ -242,7 +244,24 @@ TEST_P(ShowTheWayWhileRiding, StartsUnderTheRiderAndEndsAtTheGoal) {
             << "the way ends short of Pell after " << ridden << " s";
     }
     ReleaseKey(Engine::KeyCode::W);
-    EXPECT_LT(farthest, 0.5f) << "the way started behind the rider";
+    // Wherever it runs the line lies over the ground that is drawn, not through a rise between two of its corners.
+    const Engine::Terrain& terrain = *Engine::Terrain::Active();
+    float deepest = 0;
+    Vector3 deepestAt;
+    for (std::size_t corner = 1; corner < line.points.size(); ++corner) {
+        const Vector3 from = line.points[corner - 1];
+        const Vector3 to = line.points[corner];
+        for (float along = 0; along < Math::Distance(from, to); along += 0.5f) {
+            const Vector3 point = from + Math::Normalized(to - from) * along;
+            const Vector3 local = point - terrain.Position();
+            const float under = terrain.data->HeightAt(local.x, local.z) + terrain.Position().y - point.y;
+            if (under > deepest) {
+                deepest = under;
+                deepestAt = point;
+            }
+        }
+    }
+    EXPECT_LT(deepest, 0.05f) << "the way runs under the ground at " << deepestAt.x << ", " << deepestAt.z;
     EXPECT_LT(highest, 0.5f) << "the way started above the ground, in the mount's body";
     EXPECT_GT(Math::Distance(Me().Position(), start), 40.0f) << "the rider did not ride";
     SavePicture(fmt::format("way_while_riding_at_{}", static_cast<int>(framesPerSecond)));
