@@ -18,6 +18,7 @@ public:
     /// Null clears the line at the next redraw. A line that leads to a quest's end, given by its data id, is cleared
     /// once the playing character has handed that quest in or dropped it.
     void SetTarget(Engine::Node* target, int questDataId) {
+        _isNewTarget = _isNewTarget || target != _target.Get();
         _target = target;
         _questDataId = questDataId;
     }
@@ -26,6 +27,9 @@ public:
     void Show();
 
 private:
+    /// Between two redraws the line starts where the character now is, so that it keeps up with a rider; a new target
+    /// is drawn to at once.
+    void LateUpdate() override;
     void Redraw();
 
     bool IsQuestOver() const;
@@ -33,6 +37,7 @@ private:
     Engine::Ref<Engine::Node> _target;
     int _questDataId = 0;
     bool _isShown = false;
+    bool _isNewTarget = false;
 };
 
 } // namespace Fenwyr

@@ -17,6 +17,7 @@
 #include "gamedata/dialogs/npc_dialog.hpp"
 #include "gamedata/items/base_item.hpp"
 #include "gamedata/items/drops/harvestable.hpp"
+#include "gamedata/items/drops/item_drop_manager.hpp"
 #include "gamedata/items/drops/item_random_by_weight_table.hpp"
 #include "gamedata/maps/base_map_info.hpp"
 #include "gamedata/maps/map_placements.hpp"
@@ -135,25 +136,49 @@ UITextKeys CompassWayTo(const Vector3& from, const Vector3& to) {
     return kWays[static_cast<std::size_t>(std::lround(bearing / 45.0f)) % kWays.size()];
 }
 
-/// No way can be drawn to an NPC on another map, so the player is told so and, where it can be found, on which map it
-/// stands and which portal of this map leads there; a guest is told too that only the host takes everybody to another
-/// map. Gives that portal, to which the way can be drawn instead, or null.
-const WarpPortalEntity* TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const BaseNpcDialog& dialog) {
+/// Whether the map tells that the foe is found on it.
+bool LivesOn(const BaseMapInfo& map, const MonsterCharacter& foe) {
+    const auto isAmong = [&foe](const std::vector<MonsterCharacter*>& kinds) {
+        return std::ranges::find(kinds, &foe) != kinds.end();
+    };
+    return isAmong(map.monsters) || isAmong(map.dravokStones) || isAmong(map.bosses);
+}
+
+/// Another map where the foe lives, as the maps tell what is found on them; null when none does, or when it lives on
+/// this map too.
+const BaseMapInfo* MapWhereItLives(const MonsterCharacter& foe) {
+    const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
+    if (here && LivesOn(*here, foe)) {
+        return nullptr;
+    }
+    for (const auto& [id, map] : GameInstance::MapInfos) {
+        if (map && map != here && LivesOn(*map, foe)) {
+            return map;
+        }
+    }
+    return nullptr;
+}
+
+/// No way can be drawn to what stands on another map, so the player is told so and, where it can be found, on which
+/// map it stands and which portal of this map leads there; a guest is told too that only the host takes everybody to
+/// another map. Gives that portal, to which the way can be drawn instead, or null.
+const WarpPortalEntity* TellTheWayLeadsOffTheMap(const BasePlayerCharacterEntity& player, const std::string& title,
+                                                 const BaseMapInfo* there) {
     const WarpPortalEntity* portal = nullptr;
-    if (const BaseMapInfo* there = MapWhereItStands(dialog)) {
+    if (there) {
         portal = NearestPortalTo(player, *there);
         if (portal) {
             const float away = Math::Distance(player.Position(), portal->Position());
             ClientGenericActions::ClientReceiveGameMessage(
                 UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP_BY_PORTAL,
-                {dialog.Title(), there->Title(), Engine::Text::N0(std::ceil(away)),
+                {title, there->Title(), Engine::Text::N0(std::ceil(away)),
                  LanguageManager::GetText(CompassWayTo(player.Position(), portal->Position()))});
         } else {
             ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP,
-                                                           {dialog.Title(), there->Title()});
+                                                           {title, there->Title()});
         }
     } else {
-        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {dialog.Title()});
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, {title});
     }
     const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
     const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
@@ -256,8 +281,62 @@ const BaseNpcDialog* StartOfTheTasksNpc(const BasePlayerCharacterEntity& player,
     return nullptr;
 }
 
+/// Whether the open task is done on foes of the kind: those that a kill task counts, or those that drop, of their own,
+/// what a collect task asks for.
+bool IsTheTasksFoe(const QuestTask& task, const MonsterCharacter* kind) {
+    if (!kind) {
+        return false;
+    }
+    switch (task.taskType) {
+    case QuestTaskType::KillMonster:
+        return kind == task.monsterCharacterAmount.monster;
+    case QuestTaskType::CollectItem:
+        return task.itemAmount.item &&
+               std::ranges::any_of(kind->itemDropManager.randomItems, [&task](const ItemDrop& drop) {
+                   return drop.item == task.itemAmount.item && drop.dropRate > 0.0f;
+               });
+    default:
+        return false;
+    }
+}
+
+using FoesAndTheirMap = std::pair<const MonsterCharacter*, const BaseMapInfo*>;
+
+/// A kind of foe that the open task is done on, and the other map where it lives; none where every such foe lives on
+/// this map too, or on no map.
+FoesAndTheirMap FoesElsewhere(const QuestTask& task) {
+    for (const auto& [id, kind] : GameInstance::MonsterCharacters) {
+        if (IsTheTasksFoe(task, kind)) {
+            if (const BaseMapInfo* there = MapWhereItLives(*kind)) {
+                return {kind, there};
+            }
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+/// A kind of foe that the open task is done on and that lives on this map, while a guest sees none of it: a guest sees
+/// only what is near. Null on the host, who sees every foe of the map.
+const MonsterCharacter* FoesUnseenHere(const QuestTask& task) {
+    const BaseGameNetworkManager* manager = BaseGameNetworkManager::Singleton();
+    const BaseMapInfo* here = BaseGameNetworkManager::CurrentMapInfo();
+    if (!manager || manager->IsServer() || !here) {
+        return nullptr;
+    }
+    const std::vector<BaseMonsterCharacterEntity*> seen = Engine::Scenes::FindAll<BaseMonsterCharacterEntity>();
+    for (const auto& [id, kind] : GameInstance::MonsterCharacters) {
+        if (IsTheTasksFoe(task, kind) && LivesOn(*here, *kind) &&
+            std::ranges::none_of(
+                seen, [kind](const BaseMonsterCharacterEntity* foe) { return foe->characterDatabase == kind; })) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
 /// The nearest thing on this map, within the way's reach, where the open task's work is done: a living foe that a
-/// kill task counts, or a resource that yields what a harvest or collect task asks for. Null for other tasks.
+/// kill task counts or that drops what a collect task asks for, or a resource that yields what a harvest or collect
+/// task asks for. Null for other tasks.
 const BaseGameEntity* NearestPlaceOfTheTask(const BasePlayerCharacterEntity& player, const QuestTask& task) {
     const BaseGameEntity* nearest = nullptr;
     float nearestAway = kNavigationDistance;
@@ -267,11 +346,9 @@ const BaseGameEntity* NearestPlaceOfTheTask(const BasePlayerCharacterEntity& pla
             nearestAway = away;
         }
     };
-    if (task.taskType == QuestTaskType::KillMonster && task.monsterCharacterAmount.monster) {
-        for (const BaseMonsterCharacterEntity* foe : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
-            if (foe->characterDatabase == task.monsterCharacterAmount.monster && !foe->IsDead()) {
-                consider(*foe);
-            }
+    for (const BaseMonsterCharacterEntity* foe : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (!foe->IsDead() && IsTheTasksFoe(task, foe->characterDatabase)) {
+            consider(*foe);
         }
     }
     const BaseItem* wanted = task.taskType == QuestTaskType::HarvestItem   ? task.harvestItem.item
@@ -576,6 +653,12 @@ void UICharacterQuest::ShowNavigation() {
                                                        {goal.Title(), Engine::Text::N0(std::ceil(away))});
         onWayShown.Raise();
     };
+    // The way off the map starts at the portal that leads toward the goal, and the line goes there.
+    const auto showTheWayOff = [&](const WarpPortalEntity& portal) {
+        drawer->SetTarget(portal.EntityTransform(), endingQuest);
+        drawer->Show();
+        onWayShown.Raise();
+    };
     // The way leads to where the first task not yet done is done: the foe or the resource nearest, or the NPC who does
     // its work; once every task is done, or where a task has no place, to whoever takes the quest back.
     const QuestTask* open = FirstOpenTask(*quest, record, *player);
@@ -584,6 +667,18 @@ void UICharacterQuest::ShowNavigation() {
         return;
     }
     const BaseNpcDialog* worker = open ? StartOfTheTasksNpc(*player, *open) : nullptr;
+    // Foes that live on another map are reached by the portal that leads there, not by whoever gave the task.
+    const auto [foe, there] = open && !worker ? FoesElsewhere(*open) : FoesAndTheirMap{};
+    if (foe) {
+        if (const WarpPortalEntity* portal = TellTheWayLeadsOffTheMap(*player, foe->Title(), there)) {
+            showTheWayOff(*portal);
+        }
+        return;
+    }
+    if (const MonsterCharacter* unseen = open && !worker ? FoesUnseenHere(*open) : nullptr) {
+        ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NPC_OUT_OF_SIGHT, {unseen->Title()});
+        return;
+    }
     const BaseNpcDialog& goal = worker ? *worker : *quest->targetDialog;
     const int npcMask = GameInstance::Singleton() ? GameInstance::Singleton()->npcLayer.Mask() : 0;
     for (NpcEntity* npc : player->FindGameEntitiesInDistance<NpcEntity>(kNavigationDistance, npcMask)) {
@@ -594,11 +689,9 @@ void UICharacterQuest::ShowNavigation() {
     }
     if (StandsOnThisMap(goal)) {
         TellTheWayIsTooLong(*player, goal);
-    } else if (const WarpPortalEntity* portal = TellTheWayLeadsOffTheMap(*player, goal)) {
-        // The way off the map starts at the portal that leads toward the NPC, and the line goes there.
-        drawer->SetTarget(portal->EntityTransform(), endingQuest);
-        drawer->Show();
-        onWayShown.Raise();
+    } else if (const WarpPortalEntity* portal =
+                   TellTheWayLeadsOffTheMap(*player, goal.Title(), MapWhereItStands(goal))) {
+        showTheWayOff(*portal);
     }
 }
 

@@ -153,9 +153,9 @@ void PrintTo(const WayOffTheMap& asked, std::ostream* out) {
 
 class WayToAnotherMap : public testing::TestWithParam<WayOffTheMap> {};
 
-// A quest whose NPC stands on another map: "Show the way", tapped quickly at 5 frames a second in touch play, names
-// that map and the portal of this one that leads there, how far and which way it lies from the player, and draws the
-// line to that portal.
+// A quest whose NPC or foes stand on another map: "Show the way", tapped quickly at 5 frames a second in touch play,
+// names that map and the portal of this one that leads there, how far and which way it lies from the player, and draws
+// the line to that portal.
 TEST_P(WayToAnotherMap, NamesThePortalThatLeadsThereAndDrawsTheLineToIt) {
     const WayOffTheMap& asked = GetParam();
     EnterTown("Warrior", Options{.usesTouch = true});
@@ -197,14 +197,14 @@ TEST(WayToAPortal, NamesNoPortalThatWouldSendThePlayerElsewhere) {
     const LineRenderer& line = AskTheWayInTheJournal(true, false);
     PassTime(0.5f);
     EXPECT_LT(line.points.size(), 2u);
-    EXPECT_TRUE(ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals."));
+    EXPECT_TRUE(ShowsText("Cockle Hopper is not on this map, but in Wrackweed Shoals."));
     EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP_BY_PORTAL).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Each, WayToAnotherMap,
     testing::Values(WayOffTheMap{"FromTheTownInEnglish", "Drykeel", "Supper Hops", "Wrackweed Shoals", "ENG",
-                                 "Mudguide Oshka is not on this map, but in Wrackweed Shoals: the portal "},
+                                 "Cockle Hopper is not on this map, but in Wrackweed Shoals: the portal "},
                     // The iron mined, the way leads to the chandler in town who makes the ring.
                     WayOffTheMap{"FromTheShoalsInTurkish", "Wrackweed Shoals", "Iron in the Mud", "Drykeel", "TR",
                                  "Levazımcı Pimsa bu haritada değil, Kurukarina haritasında: oraya, senin ", 5}),

@@ -208,7 +208,7 @@ void AskTheWay(const std::string& quest) {
 
 /// Asks the journal for the way to Oshka, who stands on the Shoals, and waits to be told that she stands there.
 void ShowTheWayToOshka() {
-    AskTheWay("Supper Hops");
+    AskTheWay("A Trick of the Trade");
     WaitUntil([] { return ShowsText("Mudguide Oshka is not on this map, but in Wrackweed Shoals"); }, 5);
 }
 
@@ -229,7 +229,7 @@ TEST(GuestWarps, TheWayToAnNpcOnAnotherMapSaysWhereItIs) {
     StartStarterGame();
     HostOnLan(NewDeckhand("Warrior"));
     BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
-    GiveOnlyQuest("Supper Hops", {&Me(), &visitor});
+    GiveOnlyQuest("A Trick of the Trade", {&Me(), &visitor});
 
     guest.Do([] {
         ShowTheWayToOshka();
@@ -269,6 +269,34 @@ TEST(GuestWarps, TheWayToAnNpcFarOffOnThisMapSaysNothingOfAnotherMap) {
     EXPECT_FALSE(ShowsText(kElsewhere));
 }
 
+// A guest at the Sluice's gate does not see the Gatewright at its far end: "Show the way" for the hunt says that it is
+// on this map beyond the way's reach, and does not send the guest to the harbourmistress in town who takes the quest
+// back. The host, who sees it, is shown the way to it.
+TEST(GuestWarps, TheWayToAFoeOfThisMapBeyondAGuestsSightSaysSo) {
+    Peer guest([] { StartStarterGame(); });
+    StartStarterGame();
+    HostOnLan(NewDeckhand("Warrior"));
+    AdmitDeckhand(guest);
+    LeadTo(guest, kSluice);
+    GiveOnlyQuest("Let It In", {&Me(), &GuestHere(guest)});
+    PassTime(1);
+    guest.Do([] {
+        KeepGameMessages();
+        AskTheWay("Let It In");
+        EXPECT_TRUE(HoldsWithin(
+            [] { return ShowsText("The Ninth Gatewright is on this map, but too far off for the way to be drawn"); },
+            5));
+        SavePicture("guest_way_to_a_foe_out_of_sight");
+        EXPECT_FALSE(WasTold(UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP).has_value()) << "sent to town";
+    });
+    KeepGameMessages();
+    AskTheWay("Let It In");
+    std::optional<std::vector<std::string>> told;
+    WaitUntil([&] { return (told = WasTold(UIFormatKeys::UI_FORMAT_WAY_SHOWN)).has_value(); }, 5);
+    ASSERT_FALSE(told->empty());
+    EXPECT_EQ(told->front(), "The Ninth Gatewright");
+}
+
 constexpr std::array<const char*, 3> kFarOffInTown = {"Warden Ebb", "Ropewalker Fenn", "Crier Wend"};
 
 /// NPCs that only the database of placements puts on the maps, each the end of a quest's way: in the town, far beyond
@@ -292,7 +320,7 @@ void AddPlacedNpcs() {
     for (const char* npc : {"Warden Ebb", "Ropewalker Fenn", "Crier Wend", "Lamplighter Ouse"}) {
         data += fmt::format(R"(, "{0}": {{"type": "NpcDialog", "title": "{0}"}},
           "Word for {0}": {{"type": "Quest", "defaultTitle": "Word for {0}", "targetDialog": "{0}",
-            "tasks": {{"taskType": "KillMonster", "monsterCharacterAmount": ["Cockle Hopper", 1]}}}})",
+            "tasks": {{"taskType": "IncreaseSkill", "increaseSkill": ["Deck Legs", 1]}}}})",
                             npc);
     }
     Engine::Content::AddFile("data/placed_npcs.json", data + "}");

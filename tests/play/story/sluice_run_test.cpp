@@ -22,6 +22,7 @@
 #include "support/game/slow_line.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
+#include "world/drops/item_drop_entity.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -260,6 +261,54 @@ TEST(SluiceRun, TheWinnerSeesTheGuardianFallAndTakesWhatItLetFall) {
     WaitUntil([] { return ShowsText("The run is won!"); }, 5);
     EXPECT_EQ(CountNonEquipItems(home, IdOf("Bilge Iron")), 2) << "what the Gatewright let fall stayed in the Sluice";
 }
+
+class SluiceWonByHand : public testing::TestWithParam<float> {};
+
+// The Gatewright struck down by the player's own click lets nothing fall: its gold, its Wrackpennies and its
+// experience come straight to the winner, nothing is left lying in the Sluice for the seconds before the way out, and
+// all of it is his in town.
+TEST_P(SluiceWonByHand, EveryRewardOfTheGatewrightIsTheWinnersInTown) {
+    BasePlayerCharacterEntity& hero = EnterTheSluice();
+    BaseMonsterCharacterEntity& guardian = TheGuardian();
+    StandBy(guardian);
+    // The hero's own blows bring it low, so that the rewards that go by the share of the harm are all his.
+    DamageHit hit{.fromPosition = hero.Position(),
+                  .instigator = hero.GetInfo(),
+                  .weapon = CharacterItem::Create(IdOf("Deckhand Cutlass"), 1, 1)};
+    hit.damageAmounts[GameInstance::Singleton()->defaultDamageElement] = {100, 100};
+    while (guardian.CurrentHp() > 100) {
+        guardian.ApplyDamage(hit);
+    }
+    const auto wrackpennies = [](const BasePlayerCharacterEntity& player) {
+        const int index = IndexOf(player.Currencies().Items(), IdOf("Wrackpenny"));
+        return index < 0 ? 0 : player.Currencies()[index].amount;
+    };
+    const int gold = hero.Gold();
+    const int pennies = wrackpennies(hero);
+    const int level = hero.Level();
+    const int exp = hero.Exp();
+    const std::size_t lying = Engine::Scenes::FindAll<ItemDropEntity>().size();
+    {
+        SlowFrames slow(GetParam());
+        ClickOnArrival(OnScreen(guardian));
+        ASSERT_TRUE(HoldsWithin([&] { return guardian.IsDead(); }, 15)) << "the click did not strike it down";
+        EXPECT_FALSE(HoldsWithin(
+            [&] {
+                return MapNow() != std::string_view("Ninefold Sluice") ||
+                       Engine::Scenes::FindAll<ItemDropEntity>().size() != lying;
+            },
+            2.5f))
+            << "something fell to the ground, or the way out came before it could be seen";
+    }
+    BasePlayerCharacterEntity& home = ArriveIn("Drykeel");
+    WaitUntil([] { return ShowsText("The run is won!"); }, 5);
+    EXPECT_GE(home.Gold() - gold, 540) << "600 to 900 gold for nearly all the harm";
+    EXPECT_EQ(wrackpennies(home) - pennies, 15);
+    EXPECT_TRUE(home.Level() > level || home.Exp() > exp) << "no experience for the win";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SluiceWonByHand, testing::Values(5.0f, 15.0f),
+                         [](const auto& info) { return fmt::format("At{}", static_cast<int>(info.param)); });
 
 // A guest whom the host's way out takes along hears how the run ended, as the host does.
 TEST(SluiceRun, AGuestTakenOutWithTheHostIsToldHowTheRunEnded) {
