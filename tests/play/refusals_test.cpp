@@ -32,6 +32,7 @@
 #include "support/game/game_messages.hpp"
 #include "support/game/goods.hpp"
 #include "support/game/proving_ground.hpp"
+#include "support/game/puppet_guest.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/peer.hpp"
 #include "support/player.hpp"
@@ -1215,12 +1216,8 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
 
 class Refusals : public testing::TestWithParam<std::tuple<Refusal, const char*>> {};
 
-// Every action that the game refuses says why, with its numbers, in the player's language.
-TEST_P(Refusals, SayWhy) {
-    const auto& [refusal, language] = GetParam();
-    const bool isTurkish = std::string_view(language) == "TR";
-    refusal.provoke(language);
-    const std::string expected = isTurkish ? refusal.turkish : refusal.english;
+/// Whether the player is shown these words within 5 s; if not, the failure lists what was shown meanwhile.
+void ExpectToldWithin5Seconds(const std::string& expected) {
     std::set<std::string> told;
     EXPECT_TRUE(HoldsWithin(
         [&] {
@@ -1229,6 +1226,15 @@ TEST_P(Refusals, SayWhy) {
         },
         5))
         << "told instead: " << fmt::format("{}", fmt::join(told, " | "));
+}
+
+// Every action that the game refuses says why, with its numbers, in the player's language.
+TEST_P(Refusals, SayWhy) {
+    const auto& [refusal, language] = GetParam();
+    const bool isTurkish = std::string_view(language) == "TR";
+    refusal.provoke(language);
+    const std::string expected = isTurkish ? refusal.turkish : refusal.english;
+    ExpectToldWithin5Seconds(expected);
     SavePicture(std::string("refusal_") + refusal.name + "_" + language);
 }
 
@@ -1420,6 +1426,58 @@ INSTANTIATE_TEST_SUITE_P(Hands, ChooseFromTheSaddleOfAStiltcrab,
                                          ChooseFromTheSaddle{"VeinByClickAt5", kVein, false, 5},
                                          ChooseFromTheSaddle{"VeinByTapAt15", kVein, true, 15}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class CartFull : public testing::TestWithParam<std::tuple<const char*, BarHand, float>> {};
+
+// The town's cart with a rider on each of its seats: a click or a tap on it walks the player up to it and says that no
+// seat is free, with how many it has, rather than nothing.
+TEST_P(CartFull, SaysThatEverySeatIsTaken) {
+    const auto& [language, hand, framesPerSecond] = GetParam();
+    StartStarterGame(Options{.usesTouch = hand == BarHand::Tap});
+    BasePlayerCharacterEntity& hero = HostOnLan(NewDeckhand());
+    VehicleEntity* cart = nullptr;
+    for (VehicleEntity* vehicle : Engine::Scenes::FindAll<VehicleEntity>()) {
+        cart = vehicle->Title() == "Cart" ? vehicle : cart;
+    }
+    ASSERT_NE(cart, nullptr);
+    LanguageManager::ChangeLanguage(language);
+    PuppetGuest driver(NewDeckhand("Sura", "Bosun"));
+    PuppetGuest passenger(NewDeckhand("Ninja", "Mate"));
+    for (const auto& [seat, guest] : {std::pair{0, &driver}, std::pair{1, &passenger}}) {
+        guest->Entity()->Teleport(cart->Position() + Vector3{1, 0, 0}, Quaternion(), false);
+        PassTime(0.3f);
+        guest->Entity()->EnterVehicle(cart, static_cast<std::uint8_t>(seat));
+        PassTime(1);
+        ASSERT_EQ(cart->GetPassenger(static_cast<std::uint8_t>(seat)), guest->Entity());
+    }
+    hero.Teleport(cart->Position() + Vector3{-5, 0, 0}, Math::LookRotation(Math::kRight), false);
+    PassTime(1);
+
+    const std::string expected = std::string_view(language) == "TR"
+                                     ? "Araba üzerinde boş koltuk yok (2/2 dolu). Biri inene dek bekle."
+                                     : "Cart has no free seat (2 of 2 taken). Wait until a rider gets off.";
+    const SlowFrames slow(framesPerSecond);
+    if (hand == BarHand::Tap) {
+        QuickTap(OnScreen(*cart));
+    } else {
+        Click(OnScreen(*cart));
+    }
+    ExpectToldWithin5Seconds(expected);
+    EXPECT_EQ(hero.PassengingVehicleEntity(), nullptr);
+    EXPECT_LT(Math::Distance(hero.Position(), cart->Position()), 5) << "the player went up to it";
+    PassTime(2);
+    EXPECT_EQ(std::ranges::count(ToastsShown(), expected), 1) << "told once for the one press";
+    SavePicture(std::string("cart_full_") + language + "_" + NameOf(hand));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, CartFull,
+                         testing::Values(std::tuple("ENG", BarHand::Click, 5.0f), std::tuple("TR", BarHand::Tap, 15.0f),
+                                         std::tuple("TR", BarHand::Click, 15.0f),
+                                         std::tuple("ENG", BarHand::Tap, 5.0f)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + NameOf(std::get<1>(info.param)) + "_" +
+                                    std::to_string(static_cast<int>(std::get<2>(info.param)));
+                         });
 
 /// The guest's copy of the Cockle Hopper nearest to the safe area's south edge.
 BaseMonsterCharacterEntity* HopperAtTheEdge() {

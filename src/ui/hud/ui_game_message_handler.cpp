@@ -82,6 +82,7 @@ constexpr NoticeTraits kNoticeTraits[] = {
     // A slot goes by the name written on it.
     {.format = UIFormatKeys::UI_FORMAT_EMPTY_HOTKEY, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_HOTKEY_ALREADY_EMPTY, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_NO_FREE_SEAT, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_PET_RESTING, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_ANOTHER_MAP, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_NPC_ON_NAMED_MAP, .leadingNames = 2},

@@ -1,11 +1,13 @@
 #include "world/vehicles/vehicle_entity.hpp"
 
+#include "engine/base/text/text.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/caches/calculated_buff.hpp"
 #include "game/definitions/vehicle_type.hpp"
 #include "game/game_instance.hpp"
 #include "game/rules/base_gameplay_rule.hpp"
 #include "gamedata/game_data_helpers.hpp"
+#include "net/client/client_generic_actions.hpp"
 #include "world/monster_alarm.hpp"
 #include "world/respawning.hpp"
 
@@ -248,9 +250,16 @@ bool VehicleEntity::CanActivate() const {
 
 void VehicleEntity::OnActivate() {
     BasePlayerCharacterEntity* player = GameInstance::PlayingCharacterEntity();
-    if (const std::optional<std::uint8_t> seat = GetAvailableSeat(); seat && player) {
-        player->CallCmdEnterVehicle(GetObjectId(), *seat);
+    if (!player) {
+        return;
     }
+    if (const std::optional<std::uint8_t> seat = GetAvailableSeat()) {
+        player->CallCmdEnterVehicle(GetObjectId(), *seat);
+        return;
+    }
+    // The player came up to it to get on, and is told why he does not.
+    ClientGenericActions::ClientReceiveGameMessage(UIFormatKeys::UI_FORMAT_NO_FREE_SEAT,
+                                                   {Title(), Engine::Text::N0(_syncPassengerIds.Count())});
 }
 
 } // namespace Fenwyr
