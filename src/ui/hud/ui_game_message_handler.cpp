@@ -76,6 +76,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     // What a death cost, told as the fallen rises.
     {.format = UIFormatKeys::UI_FORMAT_EXP_LOST_ON_THE_SPOT, .staysLong = true},
     {.format = UIFormatKeys::UI_FORMAT_EXP_LOST_ON_RISING, .staysLong = true},
+    // A pet that falls goes home unseen in the thick of a fight.
+    {.format = UIFormatKeys::UI_FORMAT_PET_FALLEN, .staysLong = true},
     {.format = UIFormatKeys::UI_FORMAT_TOO_FAR_TO_REACH, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_FOE_FALLEN, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_WAY_BLOCKED, .leadingNames = 1},

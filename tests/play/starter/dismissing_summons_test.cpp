@@ -81,9 +81,12 @@ void FellTheOtterOf(BasePlayerCharacterEntity& owner) {
 
 /// The owner's side: told of the fall, and told why the otter cannot be called while it rests.
 void SeeTheOtterFallAndRest() {
-    WaitUntil([] { return ShowsText("Your pet has fallen. It rests in your bag, and you can call it again in 60 s."); },
-              3);
-    PassTime(20);
+    constexpr const char* kFallen = "Your pet has fallen. It rests in your bag, and you can call it again in 60 s.";
+    WaitUntil([] { return ShowsText(kFallen); }, 3);
+    // A fight goes on around a fallen pet, so its news stays long enough to be read.
+    PassTime(8);
+    EXPECT_TRUE(ShowsText(kFallen)) << "the fall was no longer told 8 s on";
+    PassTime(12);
     const int otter = IndexOfNonEquipItem(Me(), IdOf("Dock Otter"));
     const int secondsLeft = static_cast<int>(std::ceil(Me().NonEquipItems()[otter].lockRemainsDuration));
     ASSERT_GT(secondsLeft, 30);
