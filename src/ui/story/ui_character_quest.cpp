@@ -30,6 +30,7 @@
 #include "ui/character/ui_game_data_elements.hpp"
 #include "ui/framework/behaviours/small_behaviours.hpp"
 #include "ui/framework/view_helpers.hpp"
+#include "ui/framework/views/ui_window.hpp"
 #include "ui/guides/path_drawer.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "ui/story/ui_quest_task.hpp"
@@ -382,9 +383,12 @@ const QuestTask* FirstOpenTask(const Quest& quest, const CharacterQuest* record,
     return nullptr;
 }
 
-/// Puts details that the scene stands apart from the layout by the reward looked at, which may lie far down the list:
-/// just above it and from its left edge, or just below it where the screen leaves no room above. They cover none of
-/// the rewards of its row, so that another can be looked at, and stay wholly on the screen.
+/// Puts details that the scene stands apart from the layout by the reward looked at, which may lie far down the list.
+/// They stand beside the window that shows the rewards, with their foot at the top of the reward's row, so that they
+/// cover none of the lines the player reads there: to its right, or to its left where the screen leaves no room on the
+/// right. Where neither side has room, they stand just above the reward from its left edge, or just below it where the
+/// screen leaves no room above; there they cover none of the rewards of its row, so that another can be looked at.
+/// They stay wholly on the screen.
 void PlaceBy(UICharacterItem& details, const UICharacterItem& reward) {
     auto* box = details.FindComponent<Engine::RectTransform>();
     const auto* cell = reward.FindComponent<Engine::RectTransform>();
@@ -402,11 +406,27 @@ void PlaceBy(UICharacterItem& details, const UICharacterItem& reward) {
     const Engine::Rect screen = canvas->Rectangle().WorldRect();
     const Engine::Rect present = box->WorldRect();
     const Engine::Rect by = cell->WorldRect();
+    const auto moveTo = [&](Vector2 bottomLeft) {
+        KeepInScreenBounds::KeepRectInBounds(*box, box->AnchoredPosition() + (bottomLeft - present.Min()) / scale);
+    };
+    const UIWindow* window = reward.GetNode().FindInParents<UIWindow>();
+    const auto* frame = window ? window->GetNode().FindComponent<Engine::RectTransform>() : nullptr;
+    if (frame) {
+        const Engine::Rect around = frame->WorldRect();
+        const float right = around.Max().x + kSpace * scale;
+        const float left = around.Min().x - kSpace * scale - present.width;
+        if (right + present.width <= screen.Max().x) {
+            moveTo({right, by.Max().y});
+            return;
+        }
+        if (left >= screen.Min().x) {
+            moveTo({left, by.Max().y});
+            return;
+        }
+    }
     const float bottomAbove = by.Max().y + kSpace * scale;
     const bool fitsAbove = bottomAbove + present.height <= screen.Max().y;
-    const float bottom = fitsAbove ? bottomAbove : by.Min().y - kSpace * scale - present.height;
-    const Vector2 move(by.Min().x - present.Min().x, bottom - present.Min().y);
-    KeepInScreenBounds::KeepRectInBounds(*box, box->AnchoredPosition() + move / scale);
+    moveTo({by.Min().x, fitsAbove ? bottomAbove : by.Min().y - kSpace * scale - present.height});
 }
 
 /// Moves an older single object into its list.

@@ -91,5 +91,52 @@ TEST(QuickRunsOfClicks, TwoGoodsBoughtInAQuickRunOfClicksAreBothBought) {
     }
 }
 
+/// Presses a spot twice within a double-click's time.
+struct DoublePress {
+    const char* name;
+    void (*twice)(Spot);
+};
+
+// A weapon in the bag pressed twice within a double-click's time, at 5 and 15 frames a second: its details open and
+// stay open; a press on it a moment later closes them.
+void ABagItemPressedTwiceKeepsItsDetailsOpen(bool usesTouch, std::initializer_list<DoublePress> presses) {
+    EnterTown("Warrior", Options{.usesTouch = usesTouch});
+    Give(Me(), "Pilot Cutlass");
+    OpenByHand(usesTouch, "TouchMenu/OpenBag", Engine::KeyCode::I, "Items/Bag");
+    PassTime(0.5f);
+    for (const DoublePress& press : presses) {
+        for (const float framesPerSecond : {5.0f, 15.0f}) {
+            SCOPED_TRACE(fmt::format("{} at {} frames a second", press.name, framesPerSecond));
+            const SlowFrames slow(framesPerSecond);
+            press.twice(BagCellOf("Pilot Cutlass"));
+            PassTime(1);
+            EXPECT_TRUE(FindWidget("Bag/Details")) << "the second press closed the details";
+            if (usesTouch) {
+                QuickTap(BagCellOf("Pilot Cutlass"));
+            } else {
+                ClickOnArrival(BagCellOf("Pilot Cutlass"));
+            }
+            PassTime(1);
+            EXPECT_FALSE(FindWidget("Bag/Details")) << "a later press left the details open";
+        }
+    }
+}
+
+TEST(QuickRunsOfClicks, ABagItemDoubleClickedKeepsItsDetailsOpen) {
+    ABagItemPressedTwiceKeepsItsDetailsOpen(false,
+                                            {{"two clicks in one frame", [](Spot spot) { ClickQuickly(spot, 2, 2); }},
+                                             {"a click in each of two frames", [](Spot spot) {
+                                                  ClickOnArrival(spot);
+                                                  ClickOnArrival(spot);
+                                              }}});
+}
+
+TEST(QuickRunsOfClicks, ABagItemDoubleTappedKeepsItsDetailsOpen) {
+    ABagItemPressedTwiceKeepsItsDetailsOpen(true, {{"a tap in each of two frames", [](Spot spot) {
+                                                        QuickTap(spot);
+                                                        QuickTap(spot);
+                                                    }}});
+}
+
 } // namespace
 } // namespace Fenwyr

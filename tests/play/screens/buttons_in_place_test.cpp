@@ -277,13 +277,7 @@ constexpr Hand kFinger{"finger", true, QuickTap};
 constexpr Hand kMouse{"mouse", false, ClickOnArrival};
 
 void OpenTheBag(const Hand& hand) {
-    if (hand.usesTouch) {
-        Tap("Gameplay/MenuButton");
-        Tap("TouchMenu/OpenBag");
-    } else {
-        PressKey(Engine::KeyCode::I);
-    }
-    WaitUntil([] { return FindWidget("Items/Bag") != nullptr; }, 2);
+    OpenByHand(hand.usesTouch, "TouchMenu/OpenBag", Engine::KeyCode::I, "Items/Bag");
 }
 
 /// Enters the town at 1280 by 720 as this hand plays, with the bag open.
@@ -330,6 +324,47 @@ void EquipStandsInOnePlaceForEveryItem(const Hand& hand) {
     hand.quickly(equip.Center());
     EXPECT_TRUE(HoldsWithin([] { return Wears("Oilcloth Hat"); }, 3)) << "a tap where Equip stood left the hat off";
     EXPECT_FALSE(Wears("Oilcloth Coat"));
+}
+
+void OpenTheSkills(const Hand& hand) {
+    OpenByHand(hand.usesTouch, "TouchMenu/OpenSkills", Engine::KeyCode::K, "Skills/Close");
+}
+
+// With no skill point left, Raise says why and leaves the details; Use stands where it stood, so a second quick click
+// or tap where Raise was uses nothing and closes nothing.
+void UseStandsWhereItStoodWhenRaiseIsRefused(const Hand& hand) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = hand.usesTouch});
+    hero.SetLevel(12);
+    hero.SetSkillPoint(0);
+    for (const float rate : kFramesPerSecond) {
+        SCOPED_TRACE(fmt::format("at {} frames a second", rate));
+        OpenTheSkills(hand);
+        hand.quickly(GameInstance::Skills.ValueOr(IdOf("Keelsplitter"))->Title());
+        PassTime(0.6f);
+        ASSERT_TRUE(FindWidget("SkillDetails/Actions/Use"));
+        const Engine::Rect raise = Box("SkillDetails/Actions/Raise");
+        const Engine::Rect use = Box("SkillDetails/Actions/Use");
+        SlowFrames slow(rate);
+        hand.quickly(raise.Center());
+        hand.quickly(raise.Center());
+        PassTime(1);
+        EXPECT_TRUE(ShowsText("Not enough skill points: that needs 1, and you have 0."));
+        EXPECT_TRUE(FindWidget("SkillDetails")) << "a second press where Raise stood closed the details";
+        EXPECT_LT(IndexOfSkillUsage(hero, SkillUsageType::Skill, IdOf("Keelsplitter")), 0);
+        EXPECT_FALSE(ShowsText("safe area")) << "a second press where Raise stood used the skill";
+        ExpectStill("SkillDetails/Actions/Use", use);
+        hand.quickly(MiddleOf("Skills/Close"));
+        PassTime(0.6f);
+        ASSERT_FALSE(FindWidget("Skills/Close"));
+    }
+}
+
+TEST(ButtonsInPlace, UseStandsWhereItStoodWhenRaiseIsRefusedOnAPhone) {
+    UseStandsWhereItStoodWhenRaiseIsRefused(kFinger);
+}
+
+TEST(ButtonsInPlace, UseStandsWhereItStoodWhenRaiseIsRefusedWithAMouse) {
+    UseStandsWhereItStoodWhenRaiseIsRefused(kMouse);
 }
 
 TEST(ButtonsInPlace, EquipStandsInOnePlaceForEveryItemOnAPhone) {
@@ -414,13 +449,7 @@ TEST(ButtonsInPlace, NoButtonTakesThePlaceOfRefineAfterARefineWithAMouse) {
 }
 
 void OpenTheEquipment(const Hand& hand) {
-    if (hand.usesTouch) {
-        Tap("Gameplay/MenuButton");
-        Tap("TouchMenu/OpenEquipment");
-    } else {
-        PressKey(Engine::KeyCode::O);
-    }
-    WaitUntil([] { return FindWidget("Items/Equipment") != nullptr; }, 2);
+    OpenByHand(hand.usesTouch, "TouchMenu/OpenEquipment", Engine::KeyCode::O, "Items/Equipment");
     PassTime(0.5f);
 }
 

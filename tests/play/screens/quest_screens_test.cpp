@@ -107,8 +107,9 @@ protected:
     }
 
     /// At Nuvela's offer of Supper Hops and at Oshka's hand-in, at 5 and at 15 frames a second, by quick taps or quick
-    /// clicks: a reward's details stand beside the reward, on the screen, and go when the player hits elsewhere or
-    /// hands in; the chooser then starts on the reward looked at, and pays the one chosen in it.
+    /// clicks: a reward's details stand beside the talk at the reward's row, covering none of its lines, on the screen,
+    /// and go when the player hits elsewhere or hands in; the chooser then starts on the reward looked at, and pays the
+    /// one chosen in it.
     void LookAtRewardsAndChooseOne(bool touch) {
         const auto hit = [touch](Spot spot) { touch ? QuickTap(spot) : ClickOnArrival(spot); };
         const auto boxOf = [](const Engine::Node& node) {
@@ -119,8 +120,8 @@ protected:
         const auto expectBeside = [&](const Engine::Node& details, const Engine::Node& reward) {
             const Engine::Rect box = boxOf(details);
             const Engine::Rect cell = boxOf(reward);
-            const Vector2 apart = glm::max(glm::max(box.Min() - cell.Max(), cell.Min() - box.Max()), 0.0f);
-            EXPECT_LE(std::max(apart.x, apart.y), 16.0f) << "the details stand far from the reward";
+            EXPECT_FALSE(box.Overlaps(boxOf(dialog->GetNode()))) << "the details cover lines of the talk";
+            EXPECT_LE(std::abs(box.Min().y - cell.Max().y), 16.0f) << "the details stand away from the reward's row";
             EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "the details leave the screen";
         };
         UICharacterQuest* panel = nullptr;
@@ -131,7 +132,7 @@ protected:
 
         TalkTo(kNuvela);
         Click("Complete");
-        WaitUntil([] { return ShowsText("Choose one of these:"); });
+        WaitUntil([] { return ShowsText("You choose one of these on handing in:"); });
         PassTime(0.3f);
         panel = dialog->uiCharacterQuest;
         // The talk hangs from the title where the greeting put it, and its passage scrolls to the rewards.
@@ -222,7 +223,7 @@ TEST_F(QuestScreens, SupperHopsPaysTheChosenRewardOnceAndOnlyWhenDone) {
     Click("Complete");
     WaitUntil([] { return ShowsText("Supper Hops"); });
     EXPECT_TRUE(ShowsText("Reward Exp: 740"));
-    EXPECT_TRUE(ShowsText("Choose one of these:"));
+    EXPECT_TRUE(ShowsText("You choose one of these on handing in:"));
     // An offer is neither under way yet nor a quest that could be tracked.
     EXPECT_FALSE(ShowsText("Supper Hops (Ongoing)"));
     EXPECT_FALSE(FindWidget("NpcDialog/Actions/Track"));
@@ -291,7 +292,7 @@ std::vector<std::string> AmountsShownOn(std::string_view item) {
 TEST_F(QuestScreens, APairOfKnivesOfferedAsARewardShowsItsCount) {
     using Amounts = std::vector<std::string>;
     HuntSupperHops([] {
-        WaitUntil([] { return ShowsText("Choose one of these:"); });
+        WaitUntil([] { return ShowsText("You choose one of these on handing in:"); });
         PassTime(0.2f);
         EXPECT_EQ(AmountsShownOn("Pilot Knife"), Amounts{"2"});
         EXPECT_EQ(AmountsShownOn("Pilot Cutlass"), Amounts{"1"});
@@ -414,8 +415,9 @@ TEST_F(QuestScreens, ARewardLookedAtInTheDialogIsTheOneTheChooserOffers) {
     Click(boathook);
     PassTime(0.2f);
     EXPECT_TRUE(ShowsText("Physical Damage: 44~56")) << "the details of the reward looked at";
-    EXPECT_NEAR(boxOf(panel.uiRewardItemDialog->GetNode()).Min().x, boxOf(boathook).Min().x, 2.0f)
-        << "the details open away from the reward looked at";
+    EXPECT_NEAR(boxOf(panel.uiRewardItemDialog->GetNode()).Min().y, boxOf(boathook).Max().y, 2.0f)
+        << "the details open away from the row of the reward looked at";
+    EXPECT_FALSE(boxOf(panel.uiRewardItemDialog->GetNode()).Overlaps(dialogBefore)) << "the details cover the talk";
     EXPECT_FALSE(boathook.FindChild("Selected")->IsActive()) << "a reward in the dialog looks chosen";
     EXPECT_EQ(boxOf(dialog->GetNode()), dialogBefore) << "the dialog grew";
     EXPECT_EQ(boxOf(complete), completeBefore) << "the Complete choice moved";

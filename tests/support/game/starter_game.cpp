@@ -185,6 +185,16 @@ void AskAt(std::string_view npc, int menuIndex) {
     }
 }
 
+void OpenByHand(bool usesTouch, std::string_view menuEntry, Engine::KeyCode key, std::string_view shown) {
+    if (usesTouch) {
+        Tap("Gameplay/MenuButton");
+        Tap(std::string(menuEntry));
+    } else {
+        PressKey(key);
+    }
+    WaitUntil([&] { return FindWidget(shown) != nullptr; }, 2);
+}
+
 void StayInTalkAt(std::string_view npc, std::uint8_t menu, std::string_view window) {
     NpcEntity& entity = NpcNamed(npc);
     StandBy(entity);

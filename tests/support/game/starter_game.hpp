@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/key_code.hpp"
 #include "support/game/proving_ground.hpp"
 
 #include <cstdint>
@@ -84,6 +85,9 @@ void AskAt(std::string_view npc, int menuIndex);
 /// Server: stands by the NPC, talks to it, picks this entry of its first menu and stays in the talk until the window of
 /// that service, by its path, opens beside it.
 void StayInTalkAt(std::string_view npc, std::uint8_t menu, std::string_view window);
+/// Opens a window as a player does: on touch by the menu button and this entry of the touch menu, else by its key;
+/// waits until the widget at this path is shown.
+void OpenByHand(bool usesTouch, std::string_view menuEntry, Engine::KeyCode key, std::string_view shown);
 /// Server: stands by the NPC, talks to it, clicks this entry of its talk and lets the page that it opens come. Gives
 /// the NPC.
 NpcEntity& ClickInTalk(std::string_view npc, std::string_view entry);

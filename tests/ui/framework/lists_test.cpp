@@ -97,10 +97,21 @@ TEST_F(Lists, ClicksSelectAsTheModeSays) {
         std::vector marked{Marked()};
         for (const char* word : {"b", "c", "c"}) {
             Click(word);
+            PassTime(0.6f);
             marked.push_back(Marked());
         }
         EXPECT_EQ(marked, expected);
     }
+    // The second click of a double-click does not take back what the first chose.
+    Get<WordList>("Words").SetSelectionMode(UISelectionMode::SelectSingle);
+    ShowWords({"a", "b", "c"});
+    Click("b");
+    Click("b");
+    EXPECT_EQ(Marked(), "b");
+    PassTime(0.6f);
+    Click("b");
+    EXPECT_EQ(Marked(), "");
+    Click("b");
     Manager().interactable = false;
     Click("a");
     Manager().DeselectAll();

@@ -35,9 +35,22 @@ void UISelectionEntryBase::ForceUpdate() {
     DevExtUtils::InvokeInstanceDevExtMethods(*this, "UpdateData");
 }
 
+namespace {
+
+/// Two clicks on one spot within this many seconds are one double-click.
+constexpr double kDoubleClickSeconds = 0.5;
+
+} // namespace
+
 void UISelectionEntryBase::OnClickSelect() {
+    const double now = Engine::Time::PreciseUnscaledTime();
     if (!_isSelected) {
         SelectByManager();
+        _selectedByClickAt = _isSelected ? now : -1.0;
+    } else if (_selectedByClickAt >= 0.0 && now - _selectedByClickAt < kDoubleClickSeconds) {
+        // No item, skill or row does anything of its own on a double-click, so its second click must not undo the
+        // first by taking away what the first opened.
+        _selectedByClickAt = -1.0;
     } else if (selectionManager && selectionManager->selectionMode != UISelectionMode::Toggle) {
         DeselectByManager();
     }

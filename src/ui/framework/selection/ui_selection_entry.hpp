@@ -45,7 +45,8 @@ public:
     /// The full refresh: `UpdateData`, `UpdateUI`, the clones, the listeners and the "UpdateData" hooks.
     void ForceUpdate() final;
 
-    /// Asks the manager to select or deselect the entry, as its mode says.
+    /// Asks the manager to select or deselect the entry, as its mode says. The second click of a double-click on an
+    /// entry that the first one selected keeps it selected.
     void OnClickSelect();
     void SelectByManager();
     void DeselectByManager();
@@ -75,6 +76,8 @@ private:
 
     bool _isSelected = false;
     bool _isCloning = false;
+    /// When a click last selected the entry, on the clock that slow frames do not stretch.
+    double _selectedByClickAt = -1.0;
     /// The language of the last full refresh, so that an entry that was closed at a change catches up on opening.
     std::string _languageKey;
 };
