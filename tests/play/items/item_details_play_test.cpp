@@ -546,12 +546,17 @@ TEST(ItemDetailsPlay, ExtendingARingsLifeSpendsItsWaxOnADayMore) {
     OpenBag();
 
     Click(BagCellOf("Neap Ring"));
-    Click("Details/Buttons/Extend");
-    WaitUntil([] { return Open("MessageDialog/Yes"); });
-    EXPECT_TRUE(ShowsText("Süreyi uzatmak ister misiniz?"));
-    Click("MessageDialog/No");
-    PassTime(0.5f);
-    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Moon Wax")), 2);
+    // Asked in the player's language.
+    for (const auto [language, question] :
+         {std::pair{"ENG", "Do you want to extend its duration?"}, std::pair{"TR", "Süreyi uzatmak ister misiniz?"}}) {
+        LanguageManager::ChangeLanguage(language);
+        Click("Details/Buttons/Extend");
+        WaitUntil([] { return Open("MessageDialog/Yes"); });
+        EXPECT_TRUE(ShowsText(question)) << language;
+        Click("MessageDialog/No");
+        PassTime(0.5f);
+        EXPECT_EQ(CountNonEquipItems(hero, IdOf("Moon Wax")), 2);
+    }
 
     Click("Details/Buttons/Extend");
     WaitUntil([] { return Open("MessageDialog/Yes"); });

@@ -605,12 +605,14 @@ void UICharacterItem::ExtentDuration() {
             entity->CallServerExtentDuration(asked.place.index);
         }
     });
-    global->ShowMessageDialog(MessageDialog{.title = "Süreyi uzat",
-                                            .description = "Süreyi uzatmak ister misiniz?",
-                                            .showButtonOkay = false,
-                                            .showButtonYes = true,
-                                            .showButtonNo = true,
-                                            .onClickYes = [extend] { extend(1); }});
+    global->ShowMessageDialog(
+        MessageDialog{.title = LanguageManager::GetText("UI_TITLE_EXTENT_DURATION", "Extend Duration"),
+                      .description = LanguageManager::GetText("UI_EXTENT_DURATION_DESCRIPTION",
+                                                              "Do you want to extend its duration?"),
+                      .showButtonOkay = false,
+                      .showButtonYes = true,
+                      .showButtonNo = true,
+                      .onClickYes = [extend] { extend(1); }});
 }
 
 void UICharacterItem::OnClickShowBonusList() {
