@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,12 @@ namespace {
 using namespace Testing;
 
 /// Where the carried stack lies.
-enum class From { Bag, Worn, Storage };
+enum class From { Bag, Worn, Storage, Hotbar };
 
 struct RefusedOffer {
     const char* name;
-    /// The Sluice Tally from the bag, the worn weapon, or kelp broth from the storage at the bank.
+    /// The Sluice Tally from the bag, the worn weapon, kelp broth from the storage at the bank, or the hotbar's slot
+    /// that points at kelp broth in the bag.
     From from;
     bool usesTouch;
     const char* language;
@@ -53,6 +55,11 @@ std::string WordsFor(From from, std::string_view language) {
                          "üstüne taşı."
                        : "Only what is in the bag can be offered: carry it out of the storage into the bag first, then "
                          "from the bag onto your offer.";
+    case From::Hotbar:
+        return turkish ? "Yalnızca çantadakiler teklif edilebilir: kısayol çubuğundaki yuva desteyi yalnızca gösterir; "
+                         "desteyi çantadan teklifinin üstüne taşı."
+                       : "Only what is in the bag can be offered: a hotbar slot only points at the stack, so carry the "
+                         "stack from the bag onto your offer.";
     }
     return {};
 }
@@ -66,6 +73,7 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior"));
     const bool isWorn = offer.from == From::Worn;
     const bool isStored = offer.from == From::Storage;
+    const bool isOnHotbar = offer.from == From::Hotbar;
     const int broth = CountNonEquipItems(host, IdOf("Kelp Broth"));
     if (isStored) {
         const StorageId storage = *GetStorageId(host, StorageType::Player, 0);
@@ -76,6 +84,9 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
     LanguageManager::ChangeLanguage(offer.language);
     Give(host, "Sluice Tally");
+    if (isOnHotbar) {
+        ASSERT_TRUE(host.AssignItemHotkey("Hotkey1", host.NonEquipItems()[Give(host, "Kelp Broth", 3)]));
+    }
     ASSERT_TRUE(host.Dealing().CallCmdSendDealingRequest(other.GetObjectId()));
     guest.Do([] {
         WaitUntil([] { return FindWidget("DealRequest/Accept") != nullptr; }, 5);
@@ -83,9 +94,12 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     });
     WaitUntil([] { return FindWidget("Dealing/Buttons/Lock") != nullptr; }, 5);
 
-    const char* opened = isWorn ? "Equipment/Right0" : isStored ? "Storage/Grid/Content/StorageCell" : "Items/Bag";
-    if (isStored) {
-        // The storage stays open beside the trade.
+    const char* opened = isWorn       ? "Equipment/Right0"
+                         : isStored   ? "Storage/Grid/Content/StorageCell"
+                         : isOnHotbar ? "HotkeyBar/Hotkey1"
+                                      : "Items/Bag";
+    if (isStored || isOnHotbar) {
+        // The storage stays open beside the trade, and the hotbar is always there.
     } else if (offer.usesTouch) {
         Tap("Gameplay/MenuButton");
         PassTime(0.3f);
@@ -115,6 +129,12 @@ TEST_P(TradeOffers, ARefusedStackSaysWhy) {
     WaitUntil([&] { return ShowsText(WordsFor(offer.from, offer.language)); }, 2);
     EXPECT_TRUE(host.Dealing().DealingItems().empty());
     EXPECT_FALSE(FindWidget("Dealing/Sides/Mine/Items/ItemCell"));
+    if (isOnHotbar) {
+        PassTime(1);
+        EXPECT_TRUE(std::ranges::any_of(host.Hotkeys(), [](const CharacterHotkey& hotkey) {
+            return hotkey.hotkeyId == "Hotkey1" && hotkey.type == HotkeyType::Item;
+        })) << "the slot lost its item";
+    }
     if (isStored) {
         // Refused, the stack stays where it was: neither taken into the bag nor offered.
         PassTime(1);
@@ -134,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Drops, TradeOffers,
                                          RefusedOffer{"AStoredStackByMouse", From::Storage, false, "ENG", 15},
                                          RefusedOffer{"AStoredStackByMouseInTurkish", From::Storage, false, "TR", 5},
                                          RefusedOffer{"AStoredStackByFinger", From::Storage, true, "TR", 15},
-                                         RefusedOffer{"AStoredStackByFingerInEnglish", From::Storage, true, "ENG", 5}),
+                                         RefusedOffer{"AStoredStackByFingerInEnglish", From::Storage, true, "ENG", 5},
+                                         RefusedOffer{"AHotbarSlotByMouse", From::Hotbar, false, "ENG", 5},
+                                         RefusedOffer{"AHotbarSlotByMouseInTurkish", From::Hotbar, false, "TR", 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

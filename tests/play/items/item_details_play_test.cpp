@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace Fenwyr {
 namespace {
@@ -169,6 +170,28 @@ void OpenSocketsOf(std::string_view item) {
 // The details of a weapon with sockets lead to the socket window on it, which lists every socket; a stone from the bag
 // is set into the one that the player chose, the last one too. Only a chosen stone has a price, that of taking one out,
 // and it is told apart from the gold carried.
+// Crates used from the bag ask how many to open in the player's language, as they do from the hotbar.
+TEST(ItemDetailsPlay, CratesUsedFromTheBagAskHowManyToOpenInThePlayersLanguage) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    Give(hero, "Flotsam Crate", 3);
+    OpenBag();
+    for (const auto [language, crate, title, description] :
+         {std::tuple{"ENG", "Flotsam Crate", "Open several", "How many of this item do you want to open at once?"},
+          std::tuple{"TR", "Enkaz Sandığı", "Toplu Açma", "Bu eşyayı toplu açma miktarını giriniz."}}) {
+        SCOPED_TRACE(language);
+        LanguageManager::ChangeLanguage(language);
+        PassTime(0.3f);
+        Click(BagCellOf(crate));
+        WaitUntil([] { return Open("Bag/Details/Buttons/Use"); }, 2);
+        Click("Bag/Details/Buttons/Use");
+        WaitUntil([] { return Open("InputDialog/Confirm"); }, 2);
+        EXPECT_TRUE(ShowsText(title));
+        EXPECT_TRUE(ShowsText(description));
+        Click("InputDialog/Cancel");
+        WaitUntil([] { return !Open("InputDialog/Confirm"); }, 2);
+    }
+}
+
 TEST(ItemDetailsPlay, TheSocketsButtonOpensTheSocketWindowWhereAStoneIsSetIntoTheChosenSocket) {
     BasePlayerCharacterEntity& hero = EnterTown("Warrior");
     hero.SetLevel(5);
@@ -523,12 +546,17 @@ TEST(ItemDetailsPlay, ExtendingARingsLifeSpendsItsWaxOnADayMore) {
     OpenBag();
 
     Click(BagCellOf("Neap Ring"));
-    Click("Details/Buttons/Extend");
-    WaitUntil([] { return Open("MessageDialog/Yes"); });
-    EXPECT_TRUE(ShowsText("Süreyi uzatmak ister misiniz?"));
-    Click("MessageDialog/No");
-    PassTime(0.5f);
-    EXPECT_EQ(CountNonEquipItems(hero, IdOf("Moon Wax")), 2);
+    // Asked in the player's language.
+    for (const auto [language, question] :
+         {std::pair{"ENG", "Do you want to extend its duration?"}, std::pair{"TR", "Süreyi uzatmak ister misiniz?"}}) {
+        LanguageManager::ChangeLanguage(language);
+        Click("Details/Buttons/Extend");
+        WaitUntil([] { return Open("MessageDialog/Yes"); });
+        EXPECT_TRUE(ShowsText(question)) << language;
+        Click("MessageDialog/No");
+        PassTime(0.5f);
+        EXPECT_EQ(CountNonEquipItems(hero, IdOf("Moon Wax")), 2);
+    }
 
     Click("Details/Buttons/Extend");
     WaitUntil([] { return Open("MessageDialog/Yes"); });

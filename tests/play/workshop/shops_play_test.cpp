@@ -240,6 +240,14 @@ struct Seller {
 
 class DroppedOnTheShop : public testing::TestWithParam<Seller> {};
 
+/// Asks Pimsa for her goods in the seller's language and waits until they show beside the other widget.
+void OpenPimsasGoodsBeside(const Seller& seller, const char* widget) {
+    ClickInTalk("Chandler Pimsa",
+                std::string_view(seller.language) == "TR" ? "Mallarını göster." : "Show me your goods.");
+    WaitUntil([widget] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget(widget) != nullptr; }, 5);
+    PassTime(0.3f);
+}
+
 // A stack carried out of the bag and let go over the shop is offered to the shopkeeper: the amount box opens with the
 // whole stack, the stack is sold for gold, and the seller is told what went and the gold it brought, in his language.
 TEST_P(DroppedOnTheShop, IsSold) {
@@ -250,10 +258,7 @@ TEST_P(DroppedOnTheShop, IsSold) {
     Give(Me(), "Kelp Broth", 3);
     const std::string broth = std::to_string(Held("Kelp Broth"));
     const int gold = hero.Gold();
-    ClickInTalk("Chandler Pimsa",
-                std::string_view(GetParam().language) == "TR" ? "Mallarını göster." : "Show me your goods.");
-    WaitUntil([] { return FindWidget("NpcDialog/Goods") != nullptr && FindWidget("Items/Bag") != nullptr; }, 5);
-    PassTime(0.3f);
+    OpenPimsasGoodsBeside(GetParam(), "Items/Bag");
     const SlowFrames slow(GetParam().framesPerSecond);
     Drag(BagCellOf("Kelp Broth"), "NpcDialog/Goods");
     WaitUntil([] { return FindWidget("InputDialog/Confirm") != nullptr; }, 3);
@@ -271,6 +276,37 @@ TEST_P(DroppedOnTheShop, IsSold) {
         },
         1))
         << fmt::format("{}", fmt::join(ToastsShown(), " / "));
+}
+
+// A stack's shortcut carried off the hotbar and let go over the shop sells nothing and says why, and the slot keeps it.
+TEST_P(DroppedOnTheShop, FromTheHotbarSaysToBringTheStackFromTheBag) {
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior");
+    LanguageManager::ChangeLanguage(GetParam().language);
+    const int index = Give(Me(), "Kelp Broth", 3);
+    ASSERT_TRUE(hero.AssignItemHotkey("Hotkey1", hero.NonEquipItems()[index]));
+    const int broth = Held("Kelp Broth");
+    const int gold = hero.Gold();
+    OpenPimsasGoodsBeside(GetParam(), "HotkeyBar/Hotkey1");
+    {
+        const SlowFrames slow(GetParam().framesPerSecond);
+        Drag("HotkeyBar/Hotkey1", "NpcDialog/Goods");
+    }
+    EXPECT_TRUE(HoldsWithin(
+        [&] {
+            return ShowsText(std::string_view(GetParam().language) == "TR"
+                                 ? "Yalnızca çantadakiler satılabilir: kısayol çubuğundaki yuva desteyi yalnızca "
+                                   "gösterir; desteyi çantadan malların üstüne taşı."
+                                 : "Only what is in the bag can be sold: a hotbar slot only points at the stack, so "
+                                   "carry the stack from the bag onto the goods.");
+        },
+        2));
+    PassTime(1);
+    EXPECT_FALSE(FindWidget("InputDialog/Confirm"));
+    EXPECT_EQ(Held("Kelp Broth"), broth);
+    EXPECT_EQ(hero.Gold(), gold);
+    EXPECT_TRUE(std::ranges::any_of(hero.Hotkeys(), [](const CharacterHotkey& hotkey) {
+        return hotkey.hotkeyId == "Hotkey1" && hotkey.type == HotkeyType::Item;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DroppedOnTheShop, testing::Values(Seller{"ENG", 5}, Seller{"TR", 15}),

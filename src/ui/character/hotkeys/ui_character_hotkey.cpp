@@ -269,27 +269,17 @@ void UICharacterHotkey::TellEmpty() const {
 
 bool UICharacterHotkey::AskForBulkAmount() {
     const auto* skillItem = dynamic_cast<const SkillItem*>(_usingItem);
-    UISceneGlobal* global = UISceneGlobal::Singleton();
     const ICharacterData* character = GameInstance::PlayingCharacter();
-    if (!skillItem || skillItem->category == kSingleOpeningCategory || skillItem->maxStack <= 1 || !global ||
-        !character) {
+    if (!skillItem || skillItem->category == kSingleOpeningCategory || skillItem->maxStack <= 1 ||
+        !UISceneGlobal::Singleton() || !character) {
         return false;
     }
-    global->ShowInputDialog(IntegerInputDialog{
-        .title = LanguageManager::GetText("UI_BULK_OPEN_TITLE", "Open several"),
-        .description =
-            LanguageManager::GetText("UI_BULK_OPEN_DESCRIPTION", "How many of this item do you want to open at once?"),
-        .onConfirm =
-            [self = Engine::Ref(this)](int amount) {
-                if (self) {
-                    self->UseWithAmount(amount);
-                }
-            },
-        .minAmount = 1,
-        .maxAmount = CountNonEquipItems(*character, skillItem->DataId()),
-        .defaultAmount = 1,
-        .placeholder = {},
-    });
+    UICharacterItem::AskHowManyToOpen(CountNonEquipItems(*character, skillItem->DataId()),
+                                      [self = Engine::Ref(this)](int amount) {
+                                          if (self) {
+                                              self->UseWithAmount(amount);
+                                          }
+                                      });
     return true;
 }
 

@@ -335,11 +335,23 @@ UICharacterItem* TakeOwnItem(UIDragHandler* drag, bool takesEquipment, bool take
     return accepted && !ItemAnswerWait::TellsToWait() ? itemDrag->UIItem() : nullptr;
 }
 
+/// A hotbar slot only points at a stack, so a target that takes stacks from the bag tells the player to carry the
+/// stack itself, and the slot keeps its item.
+bool TellsTheSlotIsNoStack(UIDragHandler* drag, UITextKeys words) {
+    const auto* itemDrag = dynamic_cast<UICharacterItemDragHandler*>(drag);
+    if (!itemDrag || itemDrag->Location() != Location::Hotkey) {
+        return false;
+    }
+    drag->IsDropped = true;
+    ClientGenericActions::ClientReceiveGameMessage(words);
+    return true;
+}
+
 } // namespace
 
 void UIDealingItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     UIDragHandler* drag = DragOf(event);
-    if (!Takes(event, drag)) {
+    if (!Takes(event, drag) || TellsTheSlotIsNoStack(drag, UITextKeys::UI_ERROR_OFFER_ONLY_FROM_BAG_NOT_HOTBAR)) {
         return;
     }
     if (UICharacterItem* ui = TakeOwnItem(drag, true, true)) {
@@ -349,7 +361,7 @@ void UIDealingItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
 
 void UISellItemDropHandler::OnDrop(const Engine::PointerEvent& event) {
     UIDragHandler* drag = DragOf(event);
-    if (!Takes(event, drag)) {
+    if (!Takes(event, drag) || TellsTheSlotIsNoStack(drag, UITextKeys::UI_ERROR_SELL_ONLY_FROM_BAG_NOT_HOTBAR)) {
         return;
     }
     if (UICharacterItem* ui = TakeOwnItem(drag, true, true)) {

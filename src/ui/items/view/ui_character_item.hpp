@@ -258,6 +258,8 @@ public:
     void ResizeIcon() const;
     /// Shows the time until the item expires.
     void UpdateExpireTime();
+    /// Asks how many of a crate, of which the bag holds `most`, to open at once, wherever it is used from.
+    static void AskHowManyToOpen(int most, std::function<void(int amount)> onConfirm);
 
 protected:
     void OnDisable() override;

@@ -260,19 +260,27 @@ void UICharacterItem::OnClickUse() {
     const bool isChest = AsSkill(item) && item->category != "Bravery Cape" && item->maxStack >= 2;
     const IPlayerCharacterData* player = GameInstance::PlayingCharacter();
     if (isChest && player) {
-        if (UISceneGlobal* global = UISceneGlobal::Singleton()) {
-            global->ShowInputDialog(IntegerInputDialog{
-                .title = "Toplu Açma",
-                .description = "Bu eşyayı toplu açma miktarını giriniz.",
-                // The view may show another stack by the answer: the item asked about is used.
-                .onConfirm = [dataId = GetCharacterItem().dataId](int amount) { UseFirstStackOf(dataId, amount); },
-                .minAmount = 1,
-                .maxAmount = CountNonEquipItems(*player, GetCharacterItem().dataId),
-                .defaultAmount = 1});
-        }
+        // The view may show another stack by the answer: the item asked about is used.
+        AskHowManyToOpen(CountNonEquipItems(*player, GetCharacterItem().dataId),
+                         [dataId = GetCharacterItem().dataId](int amount) { UseFirstStackOf(dataId, amount); });
         return;
     }
     UseWithAmount(1);
+}
+
+void UICharacterItem::AskHowManyToOpen(int most, std::function<void(int amount)> onConfirm) {
+    if (UISceneGlobal* global = UISceneGlobal::Singleton()) {
+        // In the player's language, as everything else that asks him something.
+        global->ShowInputDialog(
+            IntegerInputDialog{.title = LanguageManager::GetText("UI_BULK_OPEN_TITLE", "Open several"),
+                               .description = LanguageManager::GetText(
+                                   "UI_BULK_OPEN_DESCRIPTION", "How many of this item do you want to open at once?"),
+                               .onConfirm = std::move(onConfirm),
+                               .minAmount = 1,
+                               .maxAmount = most,
+                               .defaultAmount = 1,
+                               .placeholder = {}});
+    }
 }
 
 void UICharacterItem::ShowPathToTreasure() const {
@@ -597,12 +605,14 @@ void UICharacterItem::ExtentDuration() {
             entity->CallServerExtentDuration(asked.place.index);
         }
     });
-    global->ShowMessageDialog(MessageDialog{.title = "Süreyi uzat",
-                                            .description = "Süreyi uzatmak ister misiniz?",
-                                            .showButtonOkay = false,
-                                            .showButtonYes = true,
-                                            .showButtonNo = true,
-                                            .onClickYes = [extend] { extend(1); }});
+    global->ShowMessageDialog(
+        MessageDialog{.title = LanguageManager::GetText("UI_TITLE_EXTENT_DURATION", "Extend Duration"),
+                      .description = LanguageManager::GetText("UI_EXTENT_DURATION_DESCRIPTION",
+                                                              "Do you want to extend its duration?"),
+                      .showButtonOkay = false,
+                      .showButtonYes = true,
+                      .showButtonNo = true,
+                      .onClickYes = [extend] { extend(1); }});
 }
 
 void UICharacterItem::OnClickShowBonusList() {
