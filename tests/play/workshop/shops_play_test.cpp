@@ -1,6 +1,9 @@
 #include "core/text/language_manager.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/input/key_code.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/widgets/graphics/label.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "entities/player/components/player_character_npc_action_component.hpp"
 #include "game/game_instance.hpp"
@@ -12,6 +15,7 @@
 #include "support/game/goods.hpp"
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
+#include "world/npcs/npc_entity.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -355,6 +359,121 @@ TEST(ShopsPlay, ASaleOfSeveralGoodsTellsTheGoldThatCame) {
     EXPECT_EQ(told[std::to_string(IdOf("Oilcloth Hat"))].first, hats);
     EXPECT_EQ(told.begin()->second.second + std::next(told.begin())->second.second, hero.Gold() - gold);
 }
+
+struct Shopper {
+    bool usesTouch;
+    int width;
+    int height;
+    const char* language;
+};
+
+void PrintTo(const Shopper& shopper, std::ostream* out) {
+    *out << (shopper.usesTouch ? "Touch" : "Desktop") << shopper.width << "x" << shopper.height << shopper.language;
+}
+
+bool IsOpen(std::string_view path) {
+    const Engine::Node* node = FindWidget(path);
+    return node && node->IsActive();
+}
+
+/// The label under a window that reads exactly so, where the eye can see it; null when there is none.
+Engine::Node* ShownIn(std::string_view window, std::string_view text) {
+    for (Engine::Label* label : WidgetNamed(window).FindAllInChildren<Engine::Label>()) {
+        if (label->PlainText() == text && ReachablePoint(label->GetNode())) {
+            return &label->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+class GoldWhileShopping : public testing::TestWithParam<Shopper> {};
+
+// A player who shops sees the gold he holds in the shop and in the bag, and sees it fall by the price of what he buys
+// and grow by what he sells, by taps or clicks at 5 frames a second, in each language; the line covers none of the
+// buttons of the windows open for the deal.
+TEST_P(GoldWhileShopping, StandsInTheShopAndTheBagAndFollowsEachDeal) {
+    const Shopper& shopper = GetParam();
+    BasePlayerCharacterEntity& hero = EnterTown("Warrior", Options{.usesTouch = shopper.usesTouch});
+    Engine::Screen::SetResolution(shopper.width, shopper.height, Engine::FullScreenMode::Windowed);
+    LanguageManager::ChangeLanguage(shopper.language);
+    ASSERT_EQ(LanguageManager::CurrentLanguageKey(), shopper.language) << "no such language";
+    const bool inTurkish = std::string_view(shopper.language) == "TR";
+    hero.SetGold(433);
+    PassTime(1);
+    const auto press = [&](Spot spot) {
+        shopper.usesTouch ? QuickTap(spot) : ClickOnArrival(spot);
+        PassTime(0.6f);
+    };
+    const auto expectGold = [&](const char* when) {
+        const std::string shown = fmt::format("{}: {}", inTurkish ? "Altın" : "Gold", hero.Gold());
+        for (const char* window : {"Talk/NpcDialog", "Items/Bag"}) {
+            EXPECT_TRUE(HoldsWithin([&] { return ShownIn(window, shown) != nullptr; }, 1))
+                << window << " does not show \"" << shown << "\" " << when;
+        }
+    };
+    const auto expectButtonsFree = [&](const std::vector<const char*>& buttons) {
+        for (const char* window : {"Talk/NpcDialog", "Items/Bag", "Shops/BulkSell"}) {
+            if (IsOpen(window)) {
+                EXPECT_TRUE(ReachablePoint(WidgetNamed(std::string(window) + "/TitleBar/Close")))
+                    << window << "'s close button is covered";
+            }
+        }
+        for (const char* button : buttons) {
+            EXPECT_TRUE(ReachablePoint(WidgetNamed(button))) << button << " is covered";
+        }
+    };
+
+    StandBy(NpcNamed("Chandler Pimsa"));
+    if (shopper.usesTouch) {
+        WaitUntil([] { return IsOpen("Actions/Use"); }, 2);
+        Tap("Actions/Use");
+    } else {
+        PressKey(Engine::KeyCode::E);
+    }
+    WaitUntil([] { return IsOpen("Talk/NpcDialog"); }, 2);
+    PassTime(0.3f);
+    const SlowFrames slow(5);
+    press(std::string(inTurkish ? "Mallarını göster." : "Show me your goods."));
+    WaitUntil([] { return IsOpen("NpcDialog/Goods") && IsOpen("Items/Bag"); }, 3);
+    PassTime(0.6f);
+    const std::string picture = fmt::format("gold_while_shopping_{}_{}_{}", shopper.usesTouch ? "touch" : "desktop",
+                                            shopper.width, shopper.language);
+    SavePicture(picture);
+    expectGold("when the shop opens");
+    expectButtonsFree({"Bag/Sort"});
+
+    const int held = Held("Kelp Broth");
+    press(GoodCell("Kelp Broth"));
+    press("NpcDialog/Buy");
+    WaitUntil([] { return IsOpen("InputDialog/Confirm"); }, 3);
+    press("InputDialog/Confirm");
+    WaitUntil([&] { return Held("Kelp Broth") == held + 1; }, 3);
+    ASSERT_EQ(hero.Gold(), 433 - 12);
+    expectGold("after a broth is bought");
+    expectButtonsFree({"NpcDialog/Buy", "Bag/Sort"});
+    SavePicture(picture + "_bought");
+
+    if (shopper.usesTouch) {
+        press("Bag/SellMany");
+    }
+    WaitUntil([] { return IsOpen("Shops/BulkSell"); }, 3);
+    press(BagCellOf("Kelp Broth"));
+    expectButtonsFree({"NpcDialog/Buy", "Bag/Sort", "BulkSell/SellAll"});
+    press("BulkSell/SellAll");
+    WaitUntil([] { return Held("Kelp Broth") == 0; }, 3);
+    ASSERT_GT(hero.Gold(), 433 - 12);
+    expectGold("after the broth is sold");
+    SavePicture(picture + "_sold");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, GoldWhileShopping,
+                         testing::Values(Shopper{true, 1024, 768, "TR"}, Shopper{true, 1280, 720, "ENG"},
+                                         Shopper{false, 1280, 720, "TR"}, Shopper{false, 1024, 768, "ENG"}),
+                         [](const auto& info) {
+                             return std::string(info.param.usesTouch ? "Touch" : "Desktop") +
+                                    std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                    info.param.language;
+                         });
 
 } // namespace
 } // namespace Fenwyr
