@@ -27,6 +27,13 @@ void PlayerCharacterController::UpdateWASDInput() {
         ClientGenericActions::ClientReceiveGameMessage(character.SeatRefusal());
     }
     if (direction != Math::kZero) {
+        // Attack strikes only while the character stands, so a press on the move would do nothing; the player is told
+        // what to let go of, or a thumb resting on the move stick would leave every press unanswered.
+        if (!isSeatForbidding && InputManager::GetButtonDown("Attack")) {
+            ClientGenericActions::ClientReceiveGameMessage(GameInstance::UseMobileInput()
+                                                               ? UITextKeys::UI_ERROR_NO_ATTACK_WHILE_WALKING_BY_BUTTON
+                                                               : UITextKeys::UI_ERROR_NO_ATTACK_WHILE_WALKING_BY_KEY);
+        }
         InterruptForWalking();
         state = MovementState::Forward;
     } else if (!isSeatForbidding && (InputManager::GetButton("Attack") || character.autoAttack)) {
