@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.hpp"
 #include "entities/player/base_player_character_entity.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/online_character_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/asking.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
@@ -52,6 +53,27 @@ void MakeAPartyQuickly(bool byTouch) {
     WaitUntil([] { return FindWidget("PartyCreate/CreateParty") != nullptr; }, 3);
     Press(byTouch, "PartyCreate/CreateParty", true);
     WaitUntil([] { return FindWidget("Party/Leave") != nullptr; }, 5);
+}
+
+/// The party window's row of a member; waits for it.
+Spot RowOf(const std::string& memberId) {
+    const UISocialCharacter* found = nullptr;
+    WaitUntil(
+        [&] {
+            for (const UISocialCharacter* row : Engine::Scenes::FindAll<UISocialCharacter>()) {
+                found = row->Data().id == memberId ? row : found;
+            }
+            return found != nullptr;
+        },
+        5);
+    return Spot(found->GetNode());
+}
+
+/// A text of the language files with its one name filled in.
+std::string Filled(const char* text, const std::string& name) {
+    std::string out = text;
+    out.replace(out.find("{0}"), 3, name);
+    return out;
 }
 
 constexpr const char* kLeadersButtons[] = {"Party/MakeLeader", "Party/Settings", "Party/Kick", "Party/Leave"};
@@ -284,13 +306,23 @@ INSTANTIATE_TEST_SUITE_P(
                     GuestHand{"ByTouchAt5OnWide", true, 5, 2400, 1080}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// Starts the host, by mouse and with Hero, and takes in the guest beside it, both playing in the language; gives the
+/// guest's character.
+const BasePlayerCharacterEntity& HostBesideTheGuest(Peer& guest, const char* language) {
+    StartStarterGame();
+    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Hero"));
+    LanguageManager::ChangeLanguage(language);
+    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, language);
+    return AdmitDeckhandBeside(guest, host);
+}
+
 /// What each side reads, in one language.
 struct Words {
     const char* language;
     const char* sent;
     const char* declined;
     const char* joined;
-    const char* theyJoined;
+    const char* theyAccepted;
     const char* theyLeft;
     const char* youLeft;
     const char* leaderLeft;
@@ -306,17 +338,8 @@ class PartyWords : public testing::TestWithParam<Words> {};
 TEST_P(PartyWords, EachSideIsToldWhatHappened) {
     const Words& words = GetParam();
     Peer guest([] { StartStarterGame(Options{.usesTouch = true}); });
-    StartStarterGame();
-    BasePlayerCharacterEntity& host = HostOnLan(NewDeckhand("Warrior", "Hero"));
-    LanguageManager::ChangeLanguage(words.language);
-    guest.Do([](const std::string& language) { LanguageManager::ChangeLanguage(language); }, words.language);
-    const BasePlayerCharacterEntity& other = AdmitDeckhandBeside(guest, host);
+    const BasePlayerCharacterEntity& other = HostBesideTheGuest(guest, words.language);
     const std::string guestName = other.CharacterName();
-    const auto format = [](const char* text, const std::string& name) {
-        std::string out = text;
-        out.replace(out.find("{0}"), 3, name);
-        return out;
-    };
 
     // The host makes a party and invites the guest from its window; the guest joins by a tap.
     PressKey(Engine::KeyCode::T);
@@ -328,7 +351,7 @@ TEST_P(PartyWords, EachSideIsToldWhatHappened) {
     PressKey(Engine::KeyCode::E);
     WaitUntil([] { return FindWidget("PlayerMenu/InviteToParty") != nullptr; }, 5);
     Click("PlayerMenu/InviteToParty");
-    WaitUntil([&] { return ShowsText(format(words.sent, guestName)); }, 3);
+    WaitUntil([&] { return ShowsText(Filled(words.sent, guestName)); }, 3);
     guest.Do(
         [](const std::string& declined) {
             WaitUntil([] { return FindWidget("PartyInvitation/Decline") != nullptr; }, 10);
@@ -344,8 +367,8 @@ TEST_P(PartyWords, EachSideIsToldWhatHappened) {
             Tap("PartyInvitation/Accept");
             WaitUntil([&] { return ShowsText(joined); }, 3);
         },
-        format(words.joined, "Hero"));
-    WaitUntil([&] { return ShowsText(format(words.theyJoined, guestName)); }, 3);
+        Filled(words.joined, "Hero"));
+    WaitUntil([&] { return ShowsText(Filled(words.theyAccepted, guestName)); }, 3);
 
     // The guest leaves the party from its window.
     guest.Do(
@@ -359,7 +382,7 @@ TEST_P(PartyWords, EachSideIsToldWhatHappened) {
             Tap("Party/Close");
         },
         words.youLeft);
-    WaitUntil([&] { return ShowsText(format(words.theyLeft, guestName)); }, 3);
+    WaitUntil([&] { return ShowsText(Filled(words.theyLeft, guestName)); }, 3);
 
     // Invited again, the guest joins; then the host, who leads, leaves and so ends the party.
     GameInstance::ClientPartyHandlers->RequestSendPartyInvitation({std::string(other.Id())}, {});
@@ -374,7 +397,7 @@ TEST_P(PartyWords, EachSideIsToldWhatHappened) {
     WaitUntil([] { return !GameInstance::JoinedParty.has_value(); }, 5);
     WaitUntil([&] { return ShowsText(words.youLeft); }, 3);
     guest.Do([](const std::string& leaderLeft) { WaitUntil([&] { return ShowsText(leaderLeft); }, 3); },
-             format(words.leaderLeft, "Hero"));
+             Filled(words.leaderLeft, "Hero"));
     PressKey(Engine::KeyCode::T);
 
     // Once more, and the host removes the guest from the party.
@@ -391,7 +414,7 @@ TEST_P(PartyWords, EachSideIsToldWhatHappened) {
     WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; }, 5);
     GameInstance::ClientPartyHandlers->RequestKickMemberFromParty({std::string(other.Id())}, {});
     guest.Do([](const std::string& kicked) { WaitUntil([&] { return ShowsText(kicked); }, 3); },
-             format(words.kicked, "Hero"));
+             Filled(words.kicked, "Hero"));
 
     // The guest leaves the game from its menu; the host is told who went.
     guest.Do([] {
@@ -399,20 +422,20 @@ TEST_P(PartyWords, EachSideIsToldWhatHappened) {
         Tap("TouchMenu/OpenLogout");
         WaitUntil([] { return FindWidget("Guides/Logout") != nullptr; }, 3);
     });
-    WaitUntil([&] { return ShowsText(format(words.theyLeftTheGame, guestName)); }, 15);
+    WaitUntil([&] { return ShowsText(Filled(words.theyLeftTheGame, guestName)); }, 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PartyWords,
-                         testing::Values(Words{"ENG", "Party invitation sent to {0}", "Party invitation declined",
-                                               "You joined the party of {0}.", "{0} joined the party.",
-                                               "{0} left the party.", "You left the party.",
-                                               "{0}, who led the party, left it", "{0} removed you from the party.",
-                                               "{0} left the game."},
-                                         Words{"TR", "Grup daveti {0} adlı oyuncuya gitti", "Grup daveti reddedildi",
-                                               "{0} adlı oyuncunun grubuna katıldın.", "{0} gruba katıldı.",
-                                               "{0} gruptan ayrıldı.", "Gruptan ayrıldın.", "Grubu yöneten {0} ayrıldı",
-                                               "{0} seni gruptan çıkardı.", "{0} oyundan ayrıldı."}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PartyWords,
+    testing::Values(Words{"ENG", "Party invitation sent to {0}", "Party invitation declined",
+                          "You joined the party of {0}.", "{0} accepted your party invitation and joined the party.",
+                          "{0} left the party.", "You left the party.", "{0}, who led the party, left it",
+                          "{0} removed you from the party.", "{0} left the game."},
+                    Words{"TR", "Grup daveti {0} adlı oyuncuya gitti", "Grup daveti reddedildi",
+                          "{0} adlı oyuncunun grubuna katıldın.", "{0} grup davetini kabul edip gruba katıldı.",
+                          "{0} gruptan ayrıldı.", "Gruptan ayrıldın.", "Grubu yöneten {0} ayrıldı",
+                          "{0} seni gruptan çıkardı.", "{0} oyundan ayrıldı."}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 /// The party window's buttons as one player uses them, in one language.
 struct ButtonsHand {
@@ -446,17 +469,9 @@ TEST_P(PartyButtons, SayWhyWheneverTheyChangeNothing) {
         EXPECT_TRUE(HoldsWithin([&] { return ShowsText(hand.alone); }, 2)) << button;
     }
     // Alone, with the player's own row chosen: the host answers why.
-    const auto ownRow = [] {
-        for (UISocialCharacter* row : Engine::Scenes::FindAll<UISocialCharacter>()) {
-            if (row->Data().id == Me().Id()) {
-                return Spot(row->GetNode());
-            }
-        }
-        return Spot(Vector2(-1, -1));
-    };
     // A person's next tap comes a moment after the last window went.
     PassTime(0.3f);
-    Press(hand.byTouch, ownRow(), true);
+    Press(hand.byTouch, RowOf(Me().Id()), true);
     for (auto [button, answer] : {std::pair{"Party/MakeLeader", UITextKeys::UI_ERROR_ALREADY_IS_PARTY_LEADER},
                                   std::pair{"Party/Kick", UITextKeys::UI_ERROR_CANNOT_KICK_PARTY_LEADER}}) {
         Press(hand.byTouch, button, true);
@@ -503,6 +518,137 @@ INSTANTIATE_TEST_SUITE_P(Hands, PartyButtons,
                                              "You are alone in the party: there is nobody to make leader or remove.",
                                              "Choose someone in the list first"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What each member reads of a change of leader and of an answer to an invitation, in one language, as quick presses
+/// come at so many frames a second.
+struct LeadershipWords {
+    const char* name;
+    const char* language;
+    int framesPerSecond;
+    const char* declinedBy;
+    const char* acceptedBy;
+    const char* joined;
+    const char* newLeader;
+    const char* youLead;
+    const char* notInGame;
+};
+
+// Each process reads its row here by number.
+constexpr LeadershipWords kLeadershipWords[] = {
+    {"InEnglishAt15", "ENG", 15, "{0} declined your party invitation.",
+     "{0} accepted your party invitation and joined the party.", "{0} joined the party.", "{0} now leads the party.",
+     "You now lead the party.",
+     "{0} is not in the game now: until they come back, the party has no leader in the game."},
+    {"InTurkishAt5", "TR", 5, "{0} grup davetini reddetti.", "{0} grup davetini kabul edip gruba katıldı.",
+     "{0} gruba katıldı.", "Grubu artık {0} yönetiyor.", "Grubu artık sen yönetiyorsun.",
+     "{0} şu an oyunda değil: o dönene dek grubun oyunda bir lideri yok."},
+};
+
+/// The row's number, then one word, as the guest is passed them.
+std::pair<const LeadershipWords*, std::string> OnTheGuest(const std::string& encoded) {
+    std::istringstream in(encoded);
+    int row = 0;
+    std::string word;
+    in >> row >> word;
+    return {&kLeadershipWords[row], word};
+}
+
+/// From the open party window, chooses the member's row and presses Make leader, each a quick press; waits for the
+/// promote dialog to ask.
+void AskToPromote(bool byTouch, const std::string& memberId) {
+    Press(byTouch, RowOf(memberId), true);
+    Press(byTouch, "Party/MakeLeader", true);
+    WaitUntil([] { return FindWidget("MessageDialog/Yes") != nullptr; }, 3);
+}
+
+class PartyLeadership : public testing::TestWithParam<int> {};
+
+// A host by mouse and a guest by touch, every press a quick one at a few frames a second: the inviter is told who
+// declined and who accepted, every member who now leads after each change of leader, and a member who is not in the
+// game is made leader only with the dialog and the words after saying so.
+TEST_P(PartyLeadership, EachMemberIsToldWhoLeadsAndTheInviterWhoAnswered) {
+    const std::string row = std::to_string(GetParam());
+    const LeadershipWords& words = kLeadershipWords[GetParam()];
+    Peer guest([] { StartStarterGame(Options{.usesTouch = true}); });
+    const BasePlayerCharacterEntity& other = HostBesideTheGuest(guest, words.language);
+    const std::string guestId(other.Id());
+    const std::string guestName = other.CharacterName();
+    EXPECT_EQ(Outcome(Ask(Ids::CreateParty, {false, false})), "done");
+
+    for (const char* button : {"PartyInvitation/Decline", "PartyInvitation/Accept"}) {
+        EXPECT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {guestId})), "done");
+        guest.Do(
+            [](const std::string& encoded) {
+                const auto [words, button] = OnTheGuest(encoded);
+                const SlowFrames slow(static_cast<float>(words->framesPerSecond));
+                WaitUntil([&] { return FindWidget(button) != nullptr; }, 10);
+                QuickTap(button);
+            },
+            row + " " + button);
+        const bool accepted = std::string_view(button).ends_with("Accept");
+        EXPECT_TRUE(HoldsWithin(
+            [&] { return ShowsText(Filled(accepted ? words.acceptedBy : words.declinedBy, guestName)); }, 5))
+            << button;
+    }
+    WaitUntil([] { return GameInstance::JoinedParty && GameInstance::JoinedParty->CountMember() == 2; }, 5);
+
+    // The host makes the guest leader from its window.
+    {
+        const SlowFrames slow(static_cast<float>(words.framesPerSecond));
+        OpenThePartyWindow(false, true);
+        AskToPromote(false, guestId);
+        Press(false, "MessageDialog/Yes", true);
+        EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.newLeader, guestName)); }, 5)) << "on the host";
+    }
+    // On the guest, who then hands it back from its own window.
+    guest.Do(
+        [](const std::string& encoded) {
+            const auto [words, hostId] = OnTheGuest(encoded);
+            EXPECT_TRUE(HoldsWithin([&] { return ShowsText(words->youLead); }, 5)) << "on the guest";
+            const SlowFrames slow(static_cast<float>(words->framesPerSecond));
+            OpenThePartyWindow(true, true);
+            AskToPromote(true, hostId);
+            QuickTap("MessageDialog/Yes");
+            EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words->newLeader, "Hero")); }, 5)) << "on the guest";
+        },
+        row + " " + std::string(Me().Id()));
+    EXPECT_TRUE(HoldsWithin([&] { return ShowsText(words.youLead); }, 5)) << "on the host";
+
+    // A third joins, then leaves the game and stays in the party; the host makes him leader.
+    PuppetGuest bosun(NewDeckhand("Sura", "Bosun"));
+    const std::string bosunId(bosun.Entity()->Id());
+    EXPECT_EQ(Outcome(Ask(Ids::SendPartyInvitation, {bosunId})), "done");
+    EXPECT_EQ(Outcome(bosun.Ask(Ids::AcceptPartyInvitation, {Me().PartyId(), Me().Id()})), "done");
+    EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.acceptedBy, "Bosun")); }, 5)) << "on the host";
+    guest.Do(
+        [](const std::string& encoded) {
+            const LeadershipWords& words = *OnTheGuest(encoded).first;
+            EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.joined, "Bosun")); }, 5)) << "on the guest";
+            EXPECT_FALSE(ShowsText(Filled(words.acceptedBy, "Bosun"))) << "the guest invited nobody";
+        },
+        row);
+    bosun.client.Stop();
+    WaitUntil([&] { return !GameInstance::ClientOnlineCharacterHandlers->IsCharacterOnline(bosunId); }, 20);
+    {
+        const SlowFrames slow(static_cast<float>(words.framesPerSecond));
+        AskToPromote(false, bosunId);
+        EXPECT_TRUE(ShowsText(Filled(words.notInGame, "Bosun"))) << "the promote dialog";
+        SavePicture(std::string("party_promote_away_") + words.name);
+        Press(false, "MessageDialog/Yes", true);
+        EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.newLeader, "Bosun")); }, 5)) << "on the host";
+        EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.notInGame, "Bosun")); }, 5)) << "on the host";
+    }
+    guest.Do(
+        [](const std::string& encoded) {
+            const LeadershipWords& words = *OnTheGuest(encoded).first;
+            EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.newLeader, "Bosun")); }, 5)) << "on the guest";
+            EXPECT_TRUE(HoldsWithin([&] { return ShowsText(Filled(words.notInGame, "Bosun")); }, 5)) << "on the guest";
+        },
+        row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PartyLeadership, testing::Range(0, 2),
+                         [](const auto& info) { return std::string(kLeadershipWords[info.param].name); });
 
 } // namespace
 } // namespace Fenwyr::Testing

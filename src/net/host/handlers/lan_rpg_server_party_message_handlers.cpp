@@ -79,6 +79,16 @@ void LanRpgServerPartyMessageHandlers::HandleRequestChangePartyLeader(
         return IfAllowed(CanChangePartyLeader(Parties(), player, request.memberId), [&](PartyData& party) {
             party.SetLeader(request.memberId);
             SendToMembers(party, SendSetPartyLeader);
+            // The star alone would move: every member is told who leads now, and that a leader who is away leaves
+            // nobody in the game to lead until they return.
+            const std::string leaderName = party.GetLeader().characterName;
+            SendGameMessageByCharacterId(request.memberId, UITextKeys::UI_LABEL_YOU_LEAD_THE_PARTY);
+            SendFormattedGameMessageToMembers(party, {request.memberId}, UIFormatKeys::UI_FORMAT_PARTY_NEW_LEADER,
+                                              {leaderName});
+            if (!GameInstance::ServerUserHandlers->TryGetConnectionId(request.memberId)) {
+                SendFormattedGameMessageToMembers(party, {}, UIFormatKeys::UI_FORMAT_PARTY_LEADER_NOT_IN_GAME,
+                                                  {leaderName});
+            }
         });
     });
 }
@@ -130,12 +140,14 @@ void LanRpgServerPartyMessageHandlers::HandleRequestAcceptPartyInvitation(
             Parties().RemovePartyInvitation(party.id, player.Id());
             SendSetFullPartyData(context.connectionId, party);
             SendAddPartyMemberToMembers(party, party.GetMember(player.Id()));
+            // The acceptance's own words name nobody; each side learns who is now with whom, the inviter by name.
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_ACCEPTED);
-            // The acceptance's own answer says only that it was accepted; both sides learn who is now with whom.
+            SendFormattedGameMessageByCharacterId(
+                request.inviterId, UIFormatKeys::UI_FORMAT_PARTY_INVITATION_ACCEPTED_BY, {player.CharacterName()});
             GameMessages().SendFormattedGameMessage(context.connectionId, UIFormatKeys::UI_FORMAT_PARTY_JOINED,
                                                     {party.GetLeader().characterName});
-            SendFormattedGameMessageToMembers(party, player.Id(), UIFormatKeys::UI_FORMAT_PARTY_MEMBER_JOINED,
-                                              {player.CharacterName()});
+            SendFormattedGameMessageToMembers(party, {player.Id(), request.inviterId},
+                                              UIFormatKeys::UI_FORMAT_PARTY_MEMBER_JOINED, {player.CharacterName()});
         };
         // A refused acceptance has not run out unanswered either.
         return IfAllowed(_unanswered.Answer(CanAcceptPartyInvitation(Parties(), request.partyId, player),
@@ -152,6 +164,8 @@ void LanRpgServerPartyMessageHandlers::HandleRequestDeclinePartyInvitation(
         const auto decline = [&](PartyData& party) {
             Parties().RemovePartyInvitation(party.id, player.Id());
             SendGameMessageByCharacterId(request.inviterId, UITextKeys::UI_PARTY_INVITATION_DECLINED);
+            SendFormattedGameMessageByCharacterId(
+                request.inviterId, UIFormatKeys::UI_FORMAT_PARTY_INVITATION_DECLINED_BY, {player.CharacterName()});
         };
         return IfAllowed(_unanswered.Answer(CanDeclinePartyInvitation(Parties(), request.partyId, player),
                                             request.partyId, player.Id(), request.inviterId,

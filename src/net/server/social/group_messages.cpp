@@ -4,6 +4,8 @@
 #include "game/handlers/game_message_handlers.hpp"
 #include "game/handlers/user_handlers.hpp"
 
+#include <algorithm>
+
 namespace Fenwyr {
 
 namespace {
@@ -65,10 +67,13 @@ void SendFormattedGameMessageByCharacterId(std::string_view characterId, UIForma
     }
 }
 
-void SendFormattedGameMessageToMembers(const SocialGroupData& group, std::string_view exceptCharacterId,
-                                       UIFormatKeys format, const std::vector<std::string>& arguments) {
-    for (const ConnectionId connectionId : OnlineMembers(group, exceptCharacterId)) {
-        GameMessages().SendFormattedGameMessage(connectionId, format, arguments);
+void SendFormattedGameMessageToMembers(const SocialGroupData& group,
+                                       std::initializer_list<std::string_view> exceptCharacterIds, UIFormatKeys format,
+                                       const std::vector<std::string>& arguments) {
+    for (const std::string& memberId : group.GetMemberIds()) {
+        if (std::ranges::find(exceptCharacterIds, memberId) == exceptCharacterIds.end()) {
+            SendFormattedGameMessageByCharacterId(memberId, format, arguments);
+        }
     }
 }
 

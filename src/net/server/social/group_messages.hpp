@@ -5,6 +5,7 @@
 #include "engine/replication/connection.hpp"
 #include "records/social/guild_data.hpp"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,10 @@ IServerGameMessageHandlers& GameMessages();
 void SendGameMessageByCharacterId(std::string_view characterId, UITextKeys message);
 void SendFormattedGameMessageByCharacterId(std::string_view characterId, UIFormatKeys format,
                                            const std::vector<std::string>& arguments);
-/// A notice to each member who is online, but the one named.
-void SendFormattedGameMessageToMembers(const SocialGroupData& group, std::string_view exceptCharacterId,
-                                       UIFormatKeys format, const std::vector<std::string>& arguments);
+/// A notice to each member who is online, but those named.
+void SendFormattedGameMessageToMembers(const SocialGroupData& group,
+                                       std::initializer_list<std::string_view> exceptCharacterIds, UIFormatKeys format,
+                                       const std::vector<std::string>& arguments);
 
 /// The connections of the members who are online, in member order.
 std::vector<ConnectionId> OnlineMembers(const SocialGroupData& group, std::string_view exceptCharacterId = {});

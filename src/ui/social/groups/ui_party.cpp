@@ -5,6 +5,7 @@
 #include "engine/render/markup.hpp"
 #include "engine/widgets/controls/toggle.hpp"
 #include "game/game_instance.hpp"
+#include "game/handlers/online_character_handlers.hpp"
 #include "game/handlers/party_handlers.hpp"
 #include "net/client/hubs/client_party_actions.hpp"
 #include "net/client/response_dialogs.hpp"
@@ -122,11 +123,17 @@ void UIParty::OnClickChangeLeader() {
     if (!member) {
         return;
     }
+    const std::string name = Engine::Markup::Literal(member->characterName);
+    std::string description =
+        Engine::Text::Format(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER_DESCRIPTION), name);
+    // One who is away may lead, but then nobody in the game does until they return: say so before it is done.
+    const IClientOnlineCharacterHandlers* online = GameInstance::ClientOnlineCharacterHandlers.Get();
+    if (online && !online->IsCharacterOnline(member->id)) {
+        description += "\n\n" + Engine::Text::Format(
+                                    LanguageManager::GetText(UIFormatKeys::UI_FORMAT_PARTY_LEADER_NOT_IN_GAME), name);
+    }
     SocialActions::Confirm(
-        LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER),
-        Engine::Text::Format(LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER_DESCRIPTION),
-                             Engine::Markup::Literal(member->characterName)),
-        [id = member->id] {
+        LanguageManager::GetText(UITextKeys::UI_PARTY_CHANGE_LEADER), description, [id = member->id] {
             if (IClientPartyHandlers* parties = PartyHandlers()) {
                 parties->RequestChangePartyLeader({id}, AnswerThen(&ClientPartyActions::ResponseChangePartyLeader));
             }
