@@ -136,9 +136,8 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_PARTY_ENDED_BY_LEADER, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_PARTY_KICKED_YOU, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_PARTY_MEMBER_KICKED, .leadingNames = 2},
-    // Who comes and goes is told seldom and is easily missed in a fight.
-    {.format = UIFormatKeys::UI_FORMAT_PLAYER_LEFT_THE_GAME, .staysLong = true, .leadingNames = 1},
-    {.format = UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME, .staysLong = true, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_PLAYER_LEFT_THE_GAME, .leadingNames = 1},
+    {.format = UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_KEY, .leadingNames = 2},

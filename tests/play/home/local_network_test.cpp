@@ -210,9 +210,6 @@ TEST(LocalNetwork, ThoseInTheGameAreToldWhoJoinedOnceForEachComing) {
     const std::string guestId = AdmitDeckhand(guest).Id();
     WaitUntil([] { return ShowsText("Guest oyuna katıldı."); }, 10);
     EXPECT_EQ(ToldArguments(UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME), "Guest");
-    // Seldom told and easily missed, it stays to be read.
-    PassTime(8);
-    EXPECT_TRUE(ShowsText("Guest oyuna katıldı.")) << "no longer told 8 s on";
     guest.Do([] {
         PassTime(1);
         EXPECT_FALSE(ShowsText("joined the game"));
