@@ -199,8 +199,8 @@ void PlayerCharacterController::FollowActivationTarget() {
             // Another player is only chosen by a click; what can be done with them opens by the use key, so once
             // they are in reach the player is told how, once for each click.
             DoActionOrMoveToEntity(*entity, entity->GetActivatableDistance(), [&] {
-                if (!std::exchange(_didActionOnTarget, true)) {
-                    TellHowToUseChosen(*entity);
+                if (!_didActionOnTarget) {
+                    _didActionOnTarget = TellHowToUseChosen(*entity);
                 }
             });
             return;

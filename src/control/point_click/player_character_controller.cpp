@@ -281,7 +281,8 @@ void PlayerCharacterController::UpdateButtons() {
         entity->OnHoldActivate();
     }
     if (_activateInput.IsRelease()) {
-        if (IActivatableEntity* entity = NearestToActivate(ActivatableEntityDetector)) {
+        if (IActivatableEntity* entity = ChosenPlayerToActivate();
+            entity || (entity = NearestToActivate(ActivatableEntityDetector))) {
             StopForUse();
             entity->OnActivate();
         } else if (HasCharacter() && !NearestToHold(ActivatableEntityDetector)) {
@@ -499,32 +500,41 @@ void PlayerCharacterController::TellNothingInReach(float reach, float noticed, U
     ClientGenericActions::ClientReceiveGameMessage(nothingWithin, {Engine::Text::N0(reach)});
 }
 
-void PlayerCharacterController::TellHowToUseChosen(const IActivatableEntity& chosen) const {
-    const BaseGameEntity* entity = Targeting::GameEntityOf(&chosen);
-    if (!entity || !chosen.CanActivate() || !chosen.EntityTransform()) {
-        return;
+IActivatableEntity* PlayerCharacterController::ChosenPlayerToActivate() const {
+    // Another player opens only by this key, and the player is told so once the walk to him ends; so the one chosen
+    // goes before whatever else lies nearer, while the detector lists him and he is willing.
+    const BaseGameEntity* target = TargetGameEntity();
+    const BaseGameEntity* selected = SelectedGameEntity();
+    if ((!target && !selected) || !ActivatableEntityDetector) {
+        return nullptr;
     }
-    const bool byButton = GameInstance::UseMobileInput();
-    // Measured as the detector orders what it lists, so the thing named nearer is the one that the key would use.
-    const Vector3 from = Character().EntityTransform()->Position();
-    const float away = Math::Distance(from, chosen.EntityTransform()->Position());
-    const IActivatableEntity* first = NearestToActivate(ActivatableEntityDetector);
-    const BaseGameEntity* other = first ? Targeting::GameEntityOf(first) : nullptr;
-    // One frame after the walk came into reach the detector may not list the chosen yet, and then lists it first.
-    if (other && other != entity && first->EntityTransform()) {
-        const float otherAway = Math::Distance(from, first->EntityTransform()->Position());
-        if (otherAway <= away) {
-            ClientGenericActions::ClientReceiveGameMessage(
-                byButton ? UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_BUTTON
-                         : UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_KEY,
-                {entity->Title(), other->Title(), Engine::Text::ToString(otherAway, "0.#"),
-                 Engine::Text::ToString(away, "0.#")});
-            return;
+    for (const auto& entry : ActivatableEntityDetector->activatableEntities) {
+        IActivatableEntity* entity = entry.Get();
+        const BaseGameEntity* listed = entity ? Targeting::GameEntityOf(entity) : nullptr;
+        if (listed && (listed == target || listed == selected) && entity->ShouldNotActivateAfterFollowed() &&
+            entity->CanActivate()) {
+            return entity;
         }
     }
-    ClientGenericActions::ClientReceiveGameMessage(byButton ? UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON
-                                                            : UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY,
+    return nullptr;
+}
+
+bool PlayerCharacterController::TellHowToUseChosen(const IActivatableEntity& chosen) const {
+    const BaseGameEntity* entity = Targeting::GameEntityOf(&chosen);
+    if (!entity || !chosen.CanActivate()) {
+        return true;
+    }
+    // One frame after the walk came into reach the detector may not list the chosen yet; the words wait for it, so
+    // that the key they name opens his window from the frame they are read.
+    const IActivatableEntity* listed = ChosenPlayerToActivate();
+    if (!listed || Targeting::GameEntityOf(listed) != entity) {
+        return false;
+    }
+    ClientGenericActions::ClientReceiveGameMessage(GameInstance::UseMobileInput()
+                                                       ? UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON
+                                                       : UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY,
                                                    {entity->Title()});
+    return true;
 }
 
 bool PlayerCharacterController::TellHowToHarvestNear(float reach) {

@@ -232,9 +232,11 @@ private:
     /// Orders again a walk to a thing to act on that stands still short of it, and gives up with a word when the way
     /// does not lead nearer.
     void KeepApproaching(const ITargetableEntity& entity, const Vector3& target, float distance);
-    /// Tells how to use a thing that a click chose without using it, by the key or the button the player has: the use
-    /// key takes the nearest thing in reach, so where another stands nearer it says so, with both distances.
-    void TellHowToUseChosen(const IActivatableEntity& chosen) const;
+    /// Tells how to use a thing that a click chose without using it, by the key or the button the player has, once the
+    /// use key would take it; false while it would not yet.
+    bool TellHowToUseChosen(const IActivatableEntity& chosen) const;
+    /// The other player chosen by a click, when the use key would open his window: listed in reach and willing.
+    IActivatableEntity* ChosenPlayerToActivate() const;
     void StopFollowing();
     void TurnCharacterToEntity(const BaseGameEntity* entity) const;
     void TurnCharacterToPosition(const Vector3& position) const;

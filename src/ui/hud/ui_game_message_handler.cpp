@@ -140,8 +140,6 @@ constexpr NoticeTraits kNoticeTraits[] = {
     {.format = UIFormatKeys::UI_FORMAT_PLAYER_JOINED_THE_GAME, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY, .leadingNames = 1},
     {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON, .leadingNames = 1},
-    {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_KEY, .leadingNames = 2},
-    {.format = UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_BUTTON, .leadingNames = 2},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_HP, .itemArgument = 0},
     {.format = UIFormatKeys::UI_FORMAT_DRUNK_BY_ITSELF_AT_LOW_MP, .itemArgument = 0},
     // A pick-up is told again as each second goes by, and its notice ends as the drop comes.

@@ -19,12 +19,22 @@
 #include <string>
 
 // A click or a tap on another player walks up to them and chooses them; their window opens by the use key or the Use
-// button. The player is told so once the walk has ended, by the control they play with, in their language.
+// button, even where a guide stands nearer. The player is told so once the walk has ended, by the control they play
+// with, in their language.
 
 namespace Fenwyr {
 namespace {
 
 using namespace Testing;
+
+/// Where the harbourmistress stands, whose talk the use key would open were the chosen player not chosen.
+enum class Guide {
+    Away,
+    /// Within the use key's reach of both, nearer the chooser than the one chosen, from the click on.
+    NearerAtTheClick,
+    /// Beyond the use key's reach at the click, nearer than the one chosen where the walk ends.
+    NearerAtTheWalksEnd,
+};
 
 struct Choosing {
     const char* name;
@@ -32,21 +42,22 @@ struct Choosing {
     bool byTouch;
     const char* language;
     float framesPerSecond;
-    /// The harbourmistress stands nearer the chooser than the one chosen, so the use key would open her talk.
-    bool besideAnNpc;
+    Guide guide;
     /// What the chooser is told.
     const char* word;
 };
 
 const Choosing kChoosings[] = {
-    {"HostByTouch", true, true, "ENG", 5, false, "Guest is chosen: tap Use to open their window."},
-    {"GuestByMouse", false, false, "TR", 15, false, "Hero seçildi: penceresini açmak için E'ye bas."},
-    {"HostByMouseBesideAnNpc", true, false, "TR", 5, true,
-     "E en yakındakini kullanır: Liman Reisi Nuvela, 1,5 m uzakta. Guest adlı oyuncuya (2,5 m uzakta) ondan daha "
-     "yakın dur, sonra E'ye bas."},
-    {"GuestByTouchBesideAnNpc", false, true, "ENG", 15, true,
-     "Use works on what is nearest: Harbourmistress Nuvela, 1.5 m away. Step nearer to Hero (2.5 m away) than that, "
-     "then tap Use."},
+    {"HostByTouch", true, true, "ENG", 5, Guide::Away, "Guest is chosen: tap Use to open their window."},
+    {"GuestByMouse", false, false, "TR", 15, Guide::Away, "Hero seçildi: penceresini açmak için E'ye bas."},
+    {"HostByMouseBesideAGuide", true, false, "TR", 5, Guide::NearerAtTheClick,
+     "Guest seçildi: penceresini açmak için E'ye bas."},
+    {"GuestByTouchBesideAGuide", false, true, "ENG", 15, Guide::NearerAtTheClick,
+     "Hero is chosen: tap Use to open their window."},
+    {"HostByMouseToAGuidesSide", true, false, "ENG", 15, Guide::NearerAtTheWalksEnd,
+     "Guest is chosen: press E to open their window."},
+    {"GuestByTouchToAGuidesSide", false, true, "TR", 5, Guide::NearerAtTheWalksEnd,
+     "Hero seçildi: penceresini açmak için Kullan'a dokun."},
 };
 
 void PrintTo(const Choosing& choosing, std::ostream* out) {
@@ -75,9 +86,7 @@ void GetReadyToChoose(const std::string& language) {
 bool WasToldOfTheChoice() {
     bool told = false;
     for (const UIFormatKeys word :
-         {UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY, UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON,
-          UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_KEY,
-          UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_BUTTON}) {
+         {UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_KEY, UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BY_BUTTON}) {
         while (WasTold(word)) {
             told = true;
         }
@@ -86,8 +95,7 @@ bool WasToldOfTheChoice() {
 }
 
 /// In the chooser's process: "touch|mouse RATE WORD". Clicks or taps the other player at so many frames a second,
-/// and waits for the word, which is said once. Where the other player is the nearest thing to use, the control that
-/// it names then opens their window.
+/// and waits for the word, which is said once; the control that it names then opens their window, seconds later.
 void ChooseAndUse(const std::string& handRateWord) {
     const bool byTouch = handRateWord.starts_with("touch");
     const std::size_t rateAt = handRateWord.find(' ') + 1;
@@ -101,18 +109,13 @@ void ChooseAndUse(const std::string& handRateWord) {
             << "not told; the walk ended " << glm::distance(Me().Position(), TheOtherPlayer().Position())
             << " m from the other player";
     }
-    const bool nearer = WasTold(UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_KEY) ||
-                        WasTold(UIFormatKeys::UI_FORMAT_CHOSEN_PLAYER_BEHIND_NEARER_BY_BUTTON);
     WasToldOfTheChoice();
     PassTime(3);
     EXPECT_FALSE(WasToldOfTheChoice()) << "told again while the choice stands";
-    if (nearer) {
-        return;
-    }
     byTouch ? QuickTap("Actions/Use") : PressKey(Engine::KeyCode::E);
     EXPECT_TRUE(HoldsWithin([] { return FindWidget("PlayerMenu/BeFriends") != nullptr; }, 5))
         << "the control that the word named did not open the other player's window";
-    EXPECT_FALSE(IsTalking());
+    EXPECT_FALSE(IsTalking()) << "the guide's talk opened";
 }
 
 class ChoosingAPlayer : public testing::TestWithParam<Choosing> {};
@@ -126,12 +129,13 @@ TEST_P(ChoosingAPlayer, TellsHowToOpenTheirWindowOnceTheWalkEnds) {
     BasePlayerCharacterEntity& visitor = AdmitDeckhand(guest);
     BasePlayerCharacterEntity& chooser = choosing.hostChooses ? host : visitor;
     BasePlayerCharacterEntity& chosen = choosing.hostChooses ? visitor : host;
-    if (choosing.besideAnNpc) {
-        // Within the use key's reach of both, the harbourmistress the nearer.
+    if (choosing.guide != Guide::Away) {
         const NpcEntity& npc = NpcNamed("Harbourmistress Nuvela");
         const Vector3 front = npc.GetNode().Forward();
         const Vector3 side = npc.GetNode().Right();
-        chooser.Teleport(npc.Position() + front * 1.5f, Math::LookRotation(side), false);
+        // The walk from 4 m on her other side ends about where she stands within the use key's reach of both.
+        const float start = choosing.guide == Guide::NearerAtTheClick ? 0.0f : -4.0f;
+        chooser.Teleport(npc.Position() + front * 1.5f + side * start, Math::LookRotation(side), false);
         chosen.Teleport(npc.Position() + front * 1.5f + side * 2.5f, Math::LookRotation(-side), false);
     } else {
         // Beyond the use key's reach, so that the click walks there first.
