@@ -34,6 +34,7 @@
 #include "ui/guides/path_drawer.hpp"
 #include "ui/story/ui_quest_reward_item_selection.hpp"
 #include "ui/story/ui_quest_task.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -336,8 +337,8 @@ const MonsterCharacter* FoesUnseenHere(const QuestTask& task) {
 }
 
 /// The nearest thing on this map, within the way's reach, where the open task's work is done: a living foe that a
-/// kill task counts or that drops what a collect task asks for, or a resource that yields what a harvest or collect
-/// task asks for. Null for other tasks.
+/// kill task counts or that drops what a collect task asks for, a drop on the ground that holds what a collect task
+/// asks for, or a resource that yields what a harvest or collect task asks for. Null for other tasks.
 const BaseGameEntity* NearestPlaceOfTheTask(const BasePlayerCharacterEntity& player, const QuestTask& task) {
     const BaseGameEntity* nearest = nullptr;
     float nearestAway = kNavigationDistance;
@@ -356,6 +357,15 @@ const BaseGameEntity* NearestPlaceOfTheTask(const BasePlayerCharacterEntity& pla
                              : task.taskType == QuestTaskType::CollectItem ? task.itemAmount.item
                                                                            : nullptr;
     if (wanted) {
+        // What is to be brought may already lie on the ground, as a felled foe's drop that is not yet picked up.
+        for (const ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+            if (drop->IsAbleToLoot(player) &&
+                std::ranges::any_of(drop->DropItems(), [wanted](const CharacterItem& item) {
+                    return item.dataId == wanted->DataId() && item.amount > 0;
+                })) {
+                consider(*drop);
+            }
+        }
         for (const HarvestableEntity* resource : Engine::Scenes::FindAll<HarvestableEntity>()) {
             if (!resource->harvestable || resource->CurrentHp() <= 0) {
                 continue;

@@ -31,7 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace Fenwyr {
@@ -111,6 +113,8 @@ protected:
     /// and go when the player hits elsewhere or hands in; the chooser then starts on the reward looked at, and pays the
     /// one chosen in it.
     void LookAtRewardsAndChooseOne(bool touch) {
+        static constexpr std::array<const char*, 3> kTouchControls{"Gameplay/MoveJoystick", "Gameplay/Actions",
+                                                                   "Gameplay/TouchHotkeyBar"};
         const auto hit = [touch](Spot spot) { touch ? QuickTap(spot) : ClickOnArrival(spot); };
         const auto boxOf = [](const Engine::Node& node) {
             return node.FindComponent<Engine::RectTransform>()->WorldRect();
@@ -123,6 +127,10 @@ protected:
             EXPECT_FALSE(box.Overlaps(boxOf(dialog->GetNode()))) << "the details cover lines of the talk";
             EXPECT_LE(std::abs(box.Min().y - cell.Max().y), 16.0f) << "the details stand away from the reward's row";
             EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "the details leave the screen";
+            // In touch play they keep clear of the controls the thumbs rest on.
+            for (const char* control : touch ? kTouchControls : std::span<const char* const>{}) {
+                EXPECT_FALSE(box.Overlaps(ScreenRectOf(control))) << "the details cover " << control;
+            }
         };
         UICharacterQuest* panel = nullptr;
         const auto cellOf = [&panel](int reward) -> Engine::Node& {

@@ -21,6 +21,7 @@
 #include "support/game/starter_game.hpp"
 #include "support/player.hpp"
 #include "ui/story/ui_character_quest.hpp"
+#include "world/drops/item_drop_entity.hpp"
 #include "world/harvestable_entity.hpp"
 #include "world/npcs/npc_entity.hpp"
 #include "world/warp_portal_entity.hpp"
@@ -28,6 +29,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +88,29 @@ const BaseGameEntity& PortalToTheSluice() {
 const BaseGameEntity& PortalToTheShoals() {
     return PortalTo("Wrackweed Shoals");
 }
+const BaseGameEntity& TheTallyOnTheGround() {
+    for (const ItemDropEntity* drop : Engine::Scenes::FindAll<ItemDropEntity>()) {
+        if (std::ranges::any_of(drop->DropItems(),
+                                [](const CharacterItem& item) { return item.dataId == IdOf("Sluice Tally"); })) {
+            return *drop;
+        }
+    }
+    throw std::runtime_error("no Tally lies on the ground");
+}
+
+/// The Dame is felled, her death counted for the quest, and her Tally lies some steps off, not yet picked up.
+void FellTheDame() {
+    for (BaseMonsterCharacterEntity* foe : Engine::Scenes::FindAll<BaseMonsterCharacterEntity>()) {
+        if (foe->characterDatabase && foe->characterDatabase->Id() == "Dame Limpet") {
+            foe->SetCurrentHp(0);
+        }
+    }
+    const int index = IndexOf(Me().Quests(), IdOf("The Dame's Due"));
+    CharacterQuest record = Me().Quests()[index];
+    record.killedMonsters[IdOf("Dame Limpet")] = 1;
+    Me().Quests().Set(index, record);
+    DropOnTheGround("Sluice Tally", Me().Position() + Vector3(8, 0, 8), {Me().Id()});
+}
 
 struct Case {
     const char* name;
@@ -96,6 +121,8 @@ struct Case {
     const BaseGameEntity& (*goal)();
     /// A foe that lives on another map, which the words name with that map; none where the way leads to the goal.
     const char* foeElsewhere = nullptr;
+    /// What has happened since the quest was taken.
+    void (*since)() = nullptr;
 };
 
 const Case kCases[] = {
@@ -118,6 +145,14 @@ const Case kCases[] = {
     {"ToThePortalForFoesOfTheShoals", "The Thirsty Three", "", {}, PortalToTheShoals, "Thirsting Dravok Stone"},
     // The fish to bring are dropped by the Waddlers of the shoals, not sold by the chandler in town who asks for them.
     {"ToThePortalForFoesThatDropWhatIsBrought", "Today's Catch", "", {}, PortalToTheShoals, "Dab Waddler"},
+    // The Dame felled, her Tally still on the ground: to the Tally, not back to the guide without it.
+    {"ToWhatIsToBeBroughtLyingOnTheGround",
+     "The Dame's Due",
+     "Wrackweed Shoals",
+     {},
+     TheTallyOnTheGround,
+     nullptr,
+     FellTheDame},
 };
 
 struct Way {
@@ -143,6 +178,9 @@ TEST_P(ShowTheWayLeads, WhereTheNextTaskIsDone) {
     Me().Quests().Add(CharacterQuest::Create(quest));
     for (const auto& [item, amount] : row.held) {
         Give(Me(), item, amount);
+    }
+    if (row.since) {
+        row.since();
     }
     PassTime(0.6f);
     if (way.usesTouch) {
