@@ -74,6 +74,8 @@ TEST(PlayerMenuPlay, ATradeRequestIsDeclinedThenAcceptedAndAnOfferedItemIsSelect
     EXPECT_TRUE(ShowsText("Kelp Broth"));
     ExpectOnlyClosingInOfferedDetails();
     SavePicture("player_menu_trade_item");
+    // A second click so soon after the first would be a double-click, which keeps the choice.
+    PassTime(0.6f);
     Click("Dealing/Sides/Mine/Items/ItemCell");
     WaitUntil([] { return FindWidget("Dealing/ItemDetails") == nullptr; }, 5);
     guest.Do([] {
