@@ -122,10 +122,8 @@ void PlayerCharacterDuelingComponent::CmdAcceptDuelingRequest() {
     } else if (player.IsInSafeArea()) {
         // The challenger would otherwise never hear why nothing began, and the one accepting not whose challenge fell.
         player.SendGameMessage(UITextKeys::UI_ERROR_CHARACTER_IS_IN_SAFE_AREA);
-        PairingNotices::Tell(player, UIFormatKeys::UI_FORMAT_DUEL_ACCEPTED_IN_SAFE_AREA,
-                             {opponent->Entity().CharacterName()});
-        PairingNotices::Tell(opponent->Entity(), UIFormatKeys::UI_FORMAT_DUEL_CHALLENGE_MET_IN_SAFE_AREA,
-                             {player.CharacterName()});
+        PairingNotices::TellEachOfTheOther(player, UIFormatKeys::UI_FORMAT_DUEL_ACCEPTED_IN_SAFE_AREA,
+                                           opponent->Entity(), UIFormatKeys::UI_FORMAT_DUEL_CHALLENGE_MET_IN_SAFE_AREA);
         StopDueling();
         return;
     } else if (opponent->Entity().IsInSafeArea()) {
@@ -218,11 +216,11 @@ void PlayerCharacterDuelingComponent::UpdateDueling() {
     }
     const BasePlayerCharacterEntity& other = opponent->Entity();
     if (hasRunOut) {
-        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_DUEL_TIMED_OUT, {other.CharacterName()});
-        PairingNotices::Tell(other, UIFormatKeys::UI_FORMAT_DUEL_TIMED_OUT, {Entity().CharacterName()});
+        PairingNotices::TellEachOfTheOther(Entity(), UIFormatKeys::UI_FORMAT_DUEL_TIMED_OUT, other,
+                                           UIFormatKeys::UI_FORMAT_DUEL_TIMED_OUT);
     } else {
-        PairingNotices::Tell(Entity(), UIFormatKeys::UI_FORMAT_DUEL_LOST_IN_SAFE_AREA, {other.CharacterName()});
-        PairingNotices::Tell(other, UIFormatKeys::UI_FORMAT_DUEL_WON_BY_SAFE_AREA, {Entity().CharacterName()});
+        PairingNotices::TellEachOfTheOther(Entity(), UIFormatKeys::UI_FORMAT_DUEL_LOST_IN_SAFE_AREA, other,
+                                           UIFormatKeys::UI_FORMAT_DUEL_WON_BY_SAFE_AREA);
     }
 }
 

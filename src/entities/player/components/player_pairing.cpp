@@ -57,10 +57,15 @@ void TellLapse(const BasePlayerCharacterEntity& asker, const BasePlayerCharacter
     Tell(asked, words.lapsed, {asker.CharacterName(), Seconds(duration)});
 }
 
+void TellEachOfTheOther(const BasePlayerCharacterEntity& one, UIFormatKeys formatForOne,
+                        const BasePlayerCharacterEntity& other, UIFormatKeys formatForOther) {
+    Tell(one, formatForOne, {other.CharacterName()});
+    Tell(other, formatForOther, {one.CharacterName()});
+}
+
 void TellDeclined(const BasePlayerCharacterEntity& decliner, const BasePlayerCharacterEntity& other,
                   const PairingWords& words) {
-    Tell(other, words.declined, {decliner.CharacterName()});
-    Tell(decliner, words.declinedByYou, {other.CharacterName()});
+    TellEachOfTheOther(other, words.declined, decliner, words.declinedByYou);
 }
 
 } // namespace PairingNotices

@@ -64,6 +64,9 @@ void TellHowFar(const BasePlayerCharacterEntity& player, const BasePlayerCharact
 /// Tells the asker that `asked` did not answer in time, and `asked` that the request lapsed.
 void TellLapse(const BasePlayerCharacterEntity& asker, const BasePlayerCharacterEntity& asked,
                const PairingWords& words, float duration);
+/// Tells `one` in `formatForOne`, naming `other`, and `other` in `formatForOther`, naming `one`.
+void TellEachOfTheOther(const BasePlayerCharacterEntity& one, UIFormatKeys formatForOne,
+                        const BasePlayerCharacterEntity& other, UIFormatKeys formatForOther);
 /// Tells each side, after the nameless words of a declined request, who declined whose request.
 void TellDeclined(const BasePlayerCharacterEntity& decliner, const BasePlayerCharacterEntity& other,
                   const PairingWords& words);
